@@ -1,0 +1,55 @@
+// Reading a megabyte of style-like notation, the amount read at every start-up, against
+// the floor of merely finding its line breaks.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "StyleTextGenerator.h"
+#include "plat/core/Notation.h"
+
+namespace {
+
+constexpr std::size_t kTextBytes = 1'049'000;
+constexpr std::size_t kPictureBytes = 96'360;
+
+const std::string& styleText() {
+    static const std::string text = [] {
+        std::string generated = bench::generateStyleText(kTextBytes, kPictureBytes);
+        const auto result = plat::notation::read(generated);
+        if (!result) throw std::runtime_error("generated text is refused: " + result.error().describe());
+        return generated;
+    }();
+    return text;
+}
+
+void BM_ReadStyleText(benchmark::State& state) {
+    const std::string& text = styleText();
+    for (auto _ : state) {
+        auto result = plat::notation::read(text);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_FindLineBreaks(benchmark::State& state) {
+    const std::string& text = styleText();
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        const char* at = text.data();
+        const char* end = at + text.size();
+        while (const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+            at = static_cast<const char*>(found) + 1;
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadStyleText)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindLineBreaks)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -1,0 +1,49 @@
+#pragma once
+#include "plat/controls/TListBoxItem.h"
+
+namespace plat {
+
+// Shows the current item; its items live in a drop-down list. OnChange when ItemIndex
+// takes a different value.
+class TComboBox : public TStyledControl, public TItemList {
+    PLAT_CLASS(TComboBox)
+public:
+    explicit TComboBox(TComponent* owner);
+    ~TComboBox() override;
+
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    std::int64_t DropDownCount() const { return dropDownCount_; }
+    void SetDropDownCount(std::int64_t c) { dropDownCount_ = c; }
+    const std::string& ListBoxResource() const { return listBoxResource_; }
+    void SetListBoxResource(const std::string& key) { listBoxResource_ = key; }
+    // The text of the current item, or empty.
+    std::string SelectedText() const;
+
+    TNotifyEvent OnChange;
+
+    void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
+    void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+    bool CapturesMouse() const override { return true; }
+
+protected:
+    void AddElement(TElement* child) override;
+    void RemoveElement(TElement* child) override;
+    void ItemSelected(TListBoxItem& item) override;
+    void ApplyStyle() override;
+    void FreeStyle() override;
+    void Loaded() override;
+
+private:
+    void updateShownText();
+    void changeIndex(int index);
+
+    int itemIndex_ = -1;
+    std::int64_t dropDownCount_ = 8;
+    std::string listBoxResource_ = "transparentlistboxstyle";
+    TControl* textPart_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,69 @@
+#pragma once
+#include "plat/controls/TStyledControl.h"
+
+namespace plat {
+
+enum class TVirtualKeyboardType : unsigned char {
+    vktDefault, vktNumbersAndPunctuation, vktNumberPad, vktPhonePad, vktAlphabet, vktURL, vktNamePhonePad,
+    vktEmailAddress, vktDecimalNumberPad,
+};
+PLAT_ENUM_NAMES(TVirtualKeyboardType, "vktDefault", "vktNumbersAndPunctuation", "vktNumberPad", "vktPhonePad",
+                "vktAlphabet", "vktURL", "vktNamePhonePad", "vktEmailAddress", "vktDecimalNumberPad");
+
+// A one-line text entry. OnChange follows every edit that changes the text, and again on
+// Enter and on losing the focus when the text changed since the focus came.
+class TEdit : public TStyledControl {
+    PLAT_CLASS(TEdit)
+public:
+    explicit TEdit(TComponent* owner);
+
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+    TVirtualKeyboardType KeyboardType() const { return keyboardType_; }
+    void SetKeyboardType(TVirtualKeyboardType k) { keyboardType_ = k; }
+    bool Password() const { return password_; }
+    void SetPassword(bool p);
+    std::int64_t MaxLength() const { return maxLength_; }
+    void SetMaxLength(std::int64_t m) { maxLength_ = m; }
+    // Caret and selection, as byte offsets into Text().
+    std::size_t CaretPosition() const { return caret_; }
+    void SetCaretPosition(std::size_t p);
+    std::size_t SelStart() const;
+    std::size_t SelLength() const;
+    void SelectAll();
+
+    TNotifyEvent OnChange;
+
+    // Typed characters, as the window receives them.
+    void TextInput(const std::string& utf8);
+    void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    void MouseMove(TShiftState shift, float x, float y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+    bool CapturesMouse() const override { return true; }
+    void DoEnter() override;
+    void DoExit() override;
+
+protected:
+    void Paint(gfx::Canvas& canvas) override;
+    void AfterPaint(gfx::Canvas& canvas) override;
+    void ApplyStyle() override;
+
+private:
+    void replaceSelection(const std::string& with);
+    void edited(std::string newText, std::size_t newCaret);
+    std::size_t offsetAt(float x) const;
+    gfx::RectF textBox() const;
+
+    std::string text_;
+    TVirtualKeyboardType keyboardType_ = TVirtualKeyboardType::vktDefault;
+    bool password_ = false;
+    std::int64_t maxLength_ = 0;
+    std::size_t caret_ = 0, anchor_ = 0;
+    bool changedSinceEnter_ = false;
+    bool selecting_ = false;
+    float scrollX_ = 0;
+    TControl* contentPart_ = nullptr;
+};
+
+}  // namespace plat

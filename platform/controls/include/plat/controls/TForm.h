@@ -1,0 +1,134 @@
+#pragma once
+// A window: the root of its controls. It keeps focus, mouse capture and hover, routes
+// pointer, wheel and key input to controls, hosts the main menu bar and drop-downs, follows
+// a style book, and paints only what was invalidated.
+
+#include <memory>
+#include <string>
+
+#include "plat/controls/TStyledControl.h"
+#include "plat/host/Host.h"
+#include "plat/scene/Scene.h"
+
+namespace plat {
+
+class TMainMenu;
+class TStyleBook;
+class MenuBar;
+class TGestureManager;
+
+enum class TDeviceKind : unsigned char { dkDesktop, dkiPhone, dkiPad };
+PLAT_ENUM_NAMES(TDeviceKind, "dkDesktop", "dkiPhone", "dkiPad");
+using TDeviceKinds = TSet<TDeviceKind>;
+
+// Form-factor data: only matters when choosing among forms for a device.
+class TFormFactor : public TObject {
+    PLAT_CLASS(TFormFactor)
+public:
+    std::int64_t Width() const { return width_; }
+    void SetWidth(std::int64_t w) { width_ = w; }
+    std::int64_t Height() const { return height_; }
+    void SetHeight(std::int64_t h) { height_ = h; }
+    TDeviceKinds Devices() const { return devices_; }
+    void SetDevices(TDeviceKinds d) { devices_ = d; }
+
+private:
+    std::int64_t width_ = 0, height_ = 0;
+    TDeviceKinds devices_;
+};
+
+class TForm : public TStyledControl, public IScene {
+    PLAT_CLASS(TForm)
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // The host every form opens its window on; set once by the application.
+    static void SetHost(host::Host* host);
+    static host::Host* Host();
+    // The pictures of the application icon every window shows, largest first.
+    static void SetWindowIcons(std::vector<host::IconImage> icons);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& c);
+    // The area the controls live in: below the menu bar.
+    std::int64_t ClientWidth() const { return static_cast<std::int64_t>(Width()); }
+    std::int64_t ClientHeight() const { return static_cast<std::int64_t>(Height()); }
+    void SetClientWidth(std::int64_t w);
+    void SetClientHeight(std::int64_t h);
+    std::int64_t Left() const { return left_; }
+    void SetLeft(std::int64_t l) { left_ = l; }
+    std::int64_t Top() const { return top_; }
+    void SetTop(std::int64_t t) { top_ = t; }
+    TFormFactor* FormFactor() const { return formFactor_.get(); }
+
+    TStyleBook* StyleBook() const { return styleBook_; }
+    void SetStyleBook(TStyleBook* book);
+    const TStyleBook* StyleBookInUse() const override { return styleBook_; }
+
+    TMainMenu* MainMenu() const { return mainMenu_; }
+    // Height of the menu bar above the client area; 0 without a menu.
+    int MenuBarHeight() const;
+
+    TControl* Focused() const { return focused_; }
+    void SetFocused(TControl* control);
+    TControl* Captured() const { return captured_; }
+    TControl* Hovered() const { return hovered_; }
+
+    void Show();
+    void Close();
+    bool Visible() const { return shown_; }
+    host::WindowId WindowHandle() const { return window_; }
+
+    // One event of this form's window, from the run loop.
+    // `modal`: a modal box is open over the window; it still repaints but takes no input.
+    void HandleEvent(const host::Event& event, bool modal = false);
+    // Paints what was invalidated and presents it. Returns whether anything was drawn.
+    bool PaintPending();
+    bool NeedsPaint() const { return !dirty_.isEmpty(); }
+
+    // Called when the user asks to close the window; the application ends when the main form closes.
+    std::function<void(TForm&)> OnCloseRequested;
+
+    // IScene
+    void InvalidateRect(const gfx::RectF& clientArea) override;
+    void ControlRemoved(TControl& control) override;
+    double SceneTime() const override;
+
+    std::string DefaultStyleLookupName() const override { return "backgroundstyle"; }
+
+protected:
+    void Loaded() override;
+    void AddElement(TElement* child) override;
+    void Paint(gfx::Canvas& canvas) override;
+    void Resized() override;
+
+private:
+    void pointerDown(const host::Event& e);
+    void pointerMove(const host::Event& e);
+    void pointerUp(const host::Event& e);
+    void wheel(const host::Event& e);
+    void key(const host::Event& e);
+    void textInput(const host::Event& e);
+    void updateHover(TControl* over);
+    void moveFocus(bool forward);
+    void prepareStyles(TControl& control);
+    void resizeClient(int hostWidth, int hostHeight);
+    gfx::PointF toClient(const host::Event& e) const;
+
+    std::string caption_;
+    std::int64_t left_ = 0, top_ = 0;
+    std::unique_ptr<TFormFactor> formFactor_;
+    TStyleBook* styleBook_ = nullptr;
+    TMainMenu* mainMenu_ = nullptr;
+    std::unique_ptr<MenuBar> menuBar_;
+    TControl* focused_ = nullptr;
+    TControl* captured_ = nullptr;
+    TControl* hovered_ = nullptr;
+    host::WindowId window_ = host::kNoWindow;
+    bool shown_ = false;
+    std::unique_ptr<gfx::Canvas> canvas_;
+    gfx::RectF dirty_;
+};
+
+}  // namespace plat

@@ -1,0 +1,55 @@
+#pragma once
+#include "plat/controls/TListBoxItem.h"
+
+namespace plat {
+
+// A single-selection list of rows, one below the other. OnChange when ItemIndex takes a
+// different value; the sender is the newly selected item.
+class TListBox : public TStyledControl, public TItemList {
+    PLAT_CLASS(TListBox)
+public:
+    explicit TListBox(TComponent* owner);
+
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool m) { multiSelect_ = m; }
+    float ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(float h);
+    // The top of the rows, scrolled by this much.
+    float ScrollOffset() const { return scroll_; }
+    bool CanScroll() const;
+
+    TNotifyEvent OnChange;
+
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    void MouseMove(TShiftState shift, float x, float y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+    void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
+    void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
+    bool CapturesMouse() const override { return true; }
+    TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
+
+protected:
+    void AddElement(TElement* child) override;
+    void RemoveElement(TElement* child) override;
+    void ItemsChanged() override;
+    void ItemSelected(TListBoxItem& item) override;
+    void Resized() override;
+    void Loaded() override;
+    void ApplyStyle() override;
+
+private:
+    void layoutItems();
+    void select(int index);
+    int itemAt(float y) const;
+    float viewportHeight() const;
+
+    int itemIndex_ = -1;
+    bool multiSelect_ = false;
+    bool dragging_ = false;
+    float itemHeight_ = 19;
+    float scroll_ = 0;
+};
+
+}  // namespace plat

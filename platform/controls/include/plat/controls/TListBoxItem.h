@@ -1,0 +1,50 @@
+#pragma once
+#include "plat/controls/TTextControl.h"
+
+namespace plat {
+
+class TListBoxItem : public TTextControl {
+    PLAT_CLASS(TListBoxItem)
+public:
+    explicit TListBoxItem(TComponent* owner);
+    ~TListBoxItem() override;
+
+    bool IsSelected() const { return selected_; }
+    void SetIsSelected(bool s);
+
+    // The list it belongs to, if any (a list box, or a combo box's drop-down list).
+    class TItemList* List() const { return list_; }
+
+protected:
+    void ApplyStyle() override;
+    std::optional<bool> StateValue(std::string_view state) const override;
+
+private:
+    friend class TItemList;
+    bool selected_ = false;
+    TItemList* list_ = nullptr;
+};
+
+// What holds list items: a list box, or a combo box.
+class TItemList {
+public:
+    virtual ~TItemList() = default;
+    int Count() const { return static_cast<int>(items_.size()); }
+    // The item at a position counted from 0, or null outside 0..Count()-1.
+    TListBoxItem* ListItems(int index) const;
+    int IndexOf(const TListBoxItem* item) const;
+
+protected:
+    // An item arrived or left, or one said it is selected.
+    virtual void ItemsChanged() {}
+    virtual void ItemSelected(TListBoxItem&) {}
+    void addItem(TListBoxItem* item);
+    void removeItem(TListBoxItem* item);
+    const std::vector<TListBoxItem*>& items() const { return items_; }
+
+private:
+    friend class TListBoxItem;
+    std::vector<TListBoxItem*> items_;
+};
+
+}  // namespace plat

@@ -1,0 +1,36 @@
+#include "plat/controls/Registration.h"
+
+#include "plat/controls/TCheckBox.h"
+#include "plat/controls/TComboBox.h"
+#include "plat/controls/TCustomButton.h"
+#include "plat/controls/TEdit.h"
+#include "plat/controls/TForm.h"
+#include "plat/controls/TGestureManager.h"
+#include "plat/controls/TGroupBox.h"
+#include "plat/controls/TLabel.h"
+#include "plat/controls/TListBox.h"
+#include "plat/controls/TMenuItem.h"
+#include "plat/controls/TPanel.h"
+#include "plat/controls/TProgressBar.h"
+#include "plat/controls/TRadioButton.h"
+#include "plat/controls/TStatusBar.h"
+#include "plat/controls/TTrackBar.h"
+#include "plat/core/ClassInfo.h"
+#include "plat/styles/RegisterStyleClasses.h"
+
+namespace plat {
+
+void registerControlClasses() {
+    registerStyleClasses();
+    for (const ClassInfo* info : {
+             &TPanel::StaticClass(), &TLabel::StaticClass(), &TButton::StaticClass(), &TSpeedButton::StaticClass(),
+             &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TGroupBox::StaticClass(),
+             &TEdit::StaticClass(), &TTrackBar::StaticClass(), &TProgressBar::StaticClass(),
+             &TStatusBar::StaticClass(), &TListBox::StaticClass(), &TListBoxItem::StaticClass(),
+             &TComboBox::StaticClass(), &TMainMenu::StaticClass(), &TMenuItem::StaticClass(),
+             &TGestureManager::StaticClass(),
+         })
+        classes::add(*info);
+}
+
+}  // namespace plat

@@ -1,0 +1,62 @@
+#include "plat/controls/TCheckBox.h"
+
+namespace plat {
+
+const ClassInfo& TCheckBox::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TCheckBox>("TCheckBox", &TTextControl::StaticClass())
+                                      .creatable()
+                                      .property<&TCheckBox::IsChecked, &TCheckBox::SetIsChecked>("IsChecked")
+                                      .event<&TCheckBox::OnChange>("OnChange")
+                                      .build();
+    return info;
+}
+
+TCheckBox::TCheckBox(TComponent* owner) : TTextControl(owner) { SetCanFocus(true); }
+
+void TCheckBox::SetIsChecked(bool c) {
+    if (c == checked_) return;
+    checked_ = c;
+    StateChanged("IsChecked");
+    Repaint();
+    if (!IsLoading() && OnChange) OnChange(this);
+}
+
+std::optional<bool> TCheckBox::StateValue(std::string_view state) const {
+    if (equalsIgnoringAsciiCase(state, "IsChecked")) return checked_;
+    return TTextControl::StateValue(state);
+}
+
+void TCheckBox::ApplyStyle() { TTextControl::ApplyStyle(); }
+
+void TCheckBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+    TTextControl::MouseDown(button, shift, x, y);
+    if (button != TMouseButton::mbLeft) return;
+    tracking_ = true;
+    SetIsPressedState(true);
+}
+
+void TCheckBox::MouseMove(TShiftState shift, float x, float y) {
+    TTextControl::MouseMove(shift, x, y);
+    if (tracking_) SetIsPressedState(LocalRect().contains({x, y}));
+}
+
+void TCheckBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+    TTextControl::MouseUp(button, shift, x, y);
+    if (button != TMouseButton::mbLeft || !tracking_) return;
+    tracking_ = false;
+    SetIsPressedState(false);
+    if (LocalRect().contains({x, y})) {
+        SetIsChecked(!checked_);
+        Click();
+    }
+}
+
+void TCheckBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
+    TTextControl::KeyDown(key, keyChar, shift);
+    if (key == vk::Return) {
+        key = 0;
+        SetIsChecked(!checked_);
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,396 @@
+#include "plat/controls/TForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "form/KeyMap.h"
+#include "menu/MenuBar.h"
+#include "plat/controls/TEdit.h"
+#include "plat/controls/TMenuItem.h"
+#include "plat/graphics/Brush.h"
+#include "plat/styles/TStyleBook.h"
+
+namespace plat {
+
+namespace {
+host::Host* gHost = nullptr;
+std::vector<host::IconImage>& windowIcons() {
+    static std::vector<host::IconImage> icons;
+    return icons;
+}
+
+bool isInside(const TElement* e, const TControl& ancestor) {
+    for (; e; e = e->Parent())
+        if (e == &ancestor) return true;
+    return false;
+}
+
+void forEachControl(TControl& root, const std::function<void(TControl&)>& f) {
+    f(root);
+    for (TElement* e : root.Children())
+        if (auto* c = dynamic_cast<TControl*>(e)) forEachControl(*c, f);
+}
+
+TMouseButton toButton(host::MouseButton b) {
+    switch (b) {
+        case host::MouseButton::Right: return TMouseButton::mbRight;
+        case host::MouseButton::Middle: return TMouseButton::mbMiddle;
+        default: return TMouseButton::mbLeft;
+    }
+}
+}  // namespace
+
+const ClassInfo& TFormFactor::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TFormFactor>("TFormFactor", nullptr)
+                                      .property<&TFormFactor::Width, &TFormFactor::SetWidth>("Width")
+                                      .property<&TFormFactor::Height, &TFormFactor::SetHeight>("Height")
+                                      .property<&TFormFactor::Devices, &TFormFactor::SetDevices>("Devices")
+                                      .build();
+    return info;
+}
+
+const ClassInfo& TForm::StaticClass() {
+    static const ClassInfo info =
+        ClassBuilder<TForm>("TForm", &TStyledControl::StaticClass())
+            .property<&TForm::Caption, &TForm::SetCaption>("Caption")
+            .property<&TForm::ClientWidth, &TForm::SetClientWidth>("ClientWidth")
+            .property<&TForm::ClientHeight, &TForm::SetClientHeight>("ClientHeight")
+            .property<&TForm::Left, &TForm::SetLeft>("Left")
+            .property<&TForm::Top, &TForm::SetTop>("Top")
+            .object<&TForm::FormFactor>("FormFactor")
+            .reference<TStyleBook, &TForm::StyleBook, &TForm::SetStyleBook>("StyleBook")
+            .build();
+    return info;
+}
+
+void TForm::SetHost(host::Host* host) { gHost = host; }
+host::Host* TForm::Host() { return gHost; }
+void TForm::SetWindowIcons(std::vector<host::IconImage> icons) { windowIcons() = std::move(icons); }
+
+TForm::TForm(TComponent* owner) : TStyledControl(owner), formFactor_(std::make_unique<TFormFactor>()) {
+    SetSize(640, 480);
+}
+
+TForm::~TForm() {
+    // Owned components go while the window is still whole.
+    DestroyComponents();
+    menuBar_.reset();
+    if (gHost && window_ != host::kNoWindow) gHost->destroyWindow(window_);
+}
+
+void TForm::SetCaption(const std::string& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    if (gHost && window_ != host::kNoWindow) gHost->setTitle(window_, caption_);
+}
+
+void TForm::SetClientWidth(std::int64_t w) { SetWidth(static_cast<float>(std::max<std::int64_t>(0, w))); }
+void TForm::SetClientHeight(std::int64_t h) { SetHeight(static_cast<float>(std::max<std::int64_t>(0, h))); }
+
+int TForm::MenuBarHeight() const { return menuBar_ ? MenuBar::kHeight : 0; }
+
+void TForm::AddElement(TElement* child) {
+    TStyledControl::AddElement(child);
+    if (auto* menu = dynamic_cast<TMainMenu*>(child); menu && !mainMenu_) mainMenu_ = menu;
+}
+
+void TForm::Loaded() {
+    TStyledControl::Loaded();
+    // The window is opened with the stored client size; the menu bar then takes its
+    // height from the top, so the controls' area is shorter by that much.
+    const int hostWidth = static_cast<int>(std::lround(Width()));
+    const int hostHeight = static_cast<int>(std::lround(Height()));
+    if (mainMenu_) menuBar_ = std::make_unique<MenuBar>(*mainMenu_);
+    if (gHost && window_ == host::kNoWindow) {
+        host::WindowOptions options;
+        options.title = caption_;
+        options.clientWidth = hostWidth;
+        options.clientHeight = hostHeight;
+        options.icons = windowIcons();
+        window_ = gHost->createWindow(options);
+    }
+    resizeClient(hostWidth, hostHeight);
+}
+
+void TForm::resizeClient(int hostWidth, int hostHeight) {
+    const int bar = MenuBarHeight();
+    if (menuBar_) menuBar_->setWidth(hostWidth);
+    Position()->SetPoint({0, static_cast<float>(bar)});
+    SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
+    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight));
+    else canvas_->resize(std::max(1, hostWidth), std::max(1, hostHeight));
+    dirty_ = {0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
+}
+
+void TForm::Resized() { TStyledControl::Resized(); }
+
+void TForm::SetStyleBook(TStyleBook* book) {
+    if (book == styleBook_) return;
+    styleBook_ = book;
+    if (IsLoading()) return;
+    // The background changes at once; every other control looks again when next painted.
+    forEachControl(*this, [](TControl& c) {
+        if (auto* s = dynamic_cast<TStyledControl*>(&c)) s->NeedStyleLookup();
+    });
+    ApplyStyleLookup();
+    InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
+}
+
+void TForm::Show() {
+    if (!gHost) return;
+    if (window_ == host::kNoWindow) Loaded();
+    shown_ = true;
+    gHost->showWindow(window_);
+    InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
+}
+
+void TForm::Close() {
+    if (OnCloseRequested) OnCloseRequested(*this);
+}
+
+double TForm::SceneTime() const { return gHost ? gHost->now() : 0; }
+
+void TForm::InvalidateRect(const gfx::RectF& area) {
+    if (!canvas_) return;
+    const gfx::RectF window{0, 0, static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
+    // A pixel of anti-aliasing on either side.
+    dirty_ = dirty_.united(area.inflated(1, 1).intersected(window));
+}
+
+void TForm::ControlRemoved(TControl& control) {
+    if (focused_ && isInside(focused_, control)) focused_ = nullptr;
+    if (captured_ && isInside(captured_, control)) captured_ = nullptr;
+    if (hovered_ && isInside(hovered_, control)) hovered_ = nullptr;
+}
+
+void TForm::SetFocused(TControl* control) {
+    if (control == focused_) return;
+    if (control && (!control->CanFocus() || !control->IsShown() || !control->IsEnabledInChain())) return;
+    TControl* previous = focused_;
+    focused_ = control;
+    if (previous) {
+        previous->SetIsFocused(false);
+        previous->DoExit();
+    }
+    if (focused_) {
+        focused_->SetIsFocused(true);
+        focused_->DoEnter();
+    }
+}
+
+// --- painting -------------------------------------------------------------------------
+
+void TForm::prepareStyles(TControl& control) {
+    if (!control.Visible()) return;
+    if (auto* s = dynamic_cast<TStyledControl*>(&control)) s->ApplyStyleLookup();
+    for (TElement* e : control.Children())
+        if (auto* c = dynamic_cast<TControl*>(e)) prepareStyles(*c);
+}
+
+void TForm::Paint(gfx::Canvas&) {}
+
+bool TForm::PaintPending() {
+    if (!canvas_ || !gHost || window_ == host::kNoWindow) return false;
+    prepareStyles(*this);
+    if (dirty_.isEmpty()) return false;
+    const host::IntRect r = [&] {
+        const gfx::IntRect i = dirty_.roundedOut();
+        return host::IntRect{i.left, i.top, i.width(), i.height()};
+    }();
+    const gfx::RectF area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
+                          static_cast<float>(r.y + r.height)};
+    dirty_ = {};
+    gfx::Canvas& canvas = *canvas_;
+    canvas.save();
+    canvas.clipRect(area);
+    canvas.fillRect(area, gfx::Brush::solid(0xFFFFFFFF));
+    PaintTo(canvas, area);
+    if (menuBar_) menuBar_->paint(canvas);
+    canvas.restore();
+    // Painting may have invalidated again (a style applied late); that goes in the next frame.
+    const host::IntRect rects[] = {r};
+    host::PixelView view{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    gHost->present(window_, view, rects);
+    return true;
+}
+
+// --- input ----------------------------------------------------------------------------
+
+gfx::PointF TForm::toClient(const host::Event& e) const { return {e.x, e.y}; }
+
+void TForm::HandleEvent(const host::Event& e, bool modal) {
+    using host::EventType;
+    switch (e.type) {
+        case EventType::CloseRequested:
+            if (!modal) Close();
+            return;
+        case EventType::Resized: resizeClient(e.width, e.height); return;
+        case EventType::Exposed:
+            InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
+            return;
+        case EventType::MouseLeave: updateHover(nullptr); return;
+        case EventType::FocusLost:
+            if (menuBar_ && menuBar_->active()) {
+                menuBar_->close();
+                InvalidateRect(menuBar_->damage());
+            }
+            return;
+        default: break;
+    }
+    if (modal) return;
+    switch (e.type) {
+        case EventType::MouseDown: pointerDown(e); break;
+        case EventType::MouseMove: pointerMove(e); break;
+        case EventType::MouseUp: pointerUp(e); break;
+        case EventType::MouseWheel: wheel(e); break;
+        case EventType::KeyDown: key(e); break;
+        case EventType::KeyUp:
+            if (menuBar_ && menuBar_->keyUp(e.key)) InvalidateRect(menuBar_->damage());
+            else if (focused_) {
+                TKey k = toControlKey(e.key);
+                char32_t ch = 0;
+                focused_->KeyUp(k, ch, toShiftState(e.modifiers));
+            }
+            break;
+        case EventType::TextInput: textInput(e); break;
+        default: break;
+    }
+}
+
+void TForm::updateHover(TControl* over) {
+    if (over == hovered_) return;
+    TControl* previous = hovered_;
+    hovered_ = over;
+    if (previous) {
+        previous->SetIsMouseOver(false);
+        previous->MouseLeave();
+    }
+    if (hovered_) {
+        hovered_->SetIsMouseOver(true);
+        hovered_->MouseEnter();
+    }
+}
+
+void TForm::pointerDown(const host::Event& e) {
+    if (menuBar_ && (menuBar_->active() || e.y < MenuBarHeight())) {
+        const bool taken = menuBar_->pointerDown(e.x, e.y);
+        InvalidateRect(menuBar_->damage());
+        if (taken) return;
+    }
+    const gfx::PointF p = toClient(e);
+    TControl* target = ObjectAtPoint(p);
+    if (!target) return;
+    if (target->CanFocus()) SetFocused(target);
+    // Focus handlers may have changed the tree.
+    target = ObjectAtPoint(p);
+    if (!target) return;
+    if (target->CapturesMouse() && e.button != host::MouseButton::Right) captured_ = target;
+    const gfx::PointF local = target->AbsoluteToLocal(p);
+    target->MouseDown(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
+}
+
+void TForm::pointerMove(const host::Event& e) {
+    if (menuBar_ && !captured_) {
+        const bool taken = menuBar_->pointerMove(e.x, e.y);
+        InvalidateRect(menuBar_->damage());
+        if (taken) {
+            updateHover(nullptr);
+            return;
+        }
+    }
+    const gfx::PointF p = toClient(e);
+    if (captured_) {
+        // The captured control alone follows the pointer; it shows hovered only while over it.
+        updateHover(captured_->PointInObject(p) ? captured_ : nullptr);
+        const gfx::PointF local = captured_->AbsoluteToLocal(p);
+        captured_->MouseMove(toShiftState(e.modifiers), local.x, local.y);
+        return;
+    }
+    TControl* over = ObjectAtPoint(p);
+    if (over == this) over = nullptr;
+    updateHover(over);
+    if (over) {
+        const gfx::PointF local = over->AbsoluteToLocal(p);
+        over->MouseMove(toShiftState(e.modifiers), local.x, local.y);
+    }
+}
+
+void TForm::pointerUp(const host::Event& e) {
+    if (menuBar_ && !captured_ && (menuBar_->active() || e.y < MenuBarHeight())) {
+        const bool taken = menuBar_->pointerUp(e.x, e.y);
+        InvalidateRect(menuBar_->damage());
+        if (taken) return;
+    }
+    const gfx::PointF p = toClient(e);
+    TControl* target = captured_ ? captured_ : ObjectAtPoint(p);
+    if (e.button != host::MouseButton::Right) captured_ = nullptr;
+    if (target) {
+        const gfx::PointF local = target->AbsoluteToLocal(p);
+        target->MouseUp(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
+    }
+    TControl* over = ObjectAtPoint(p);
+    updateHover(over == this ? nullptr : over);
+}
+
+void TForm::wheel(const host::Event& e) {
+    if (menuBar_ && menuBar_->active()) return;
+    const TShiftState shift = toShiftState(e.modifiers);
+    bool handled = false;
+    if (captured_) {
+        captured_->MouseWheel(shift, e.wheelDelta, handled);
+        return;
+    }
+    if (OnMouseWheel) OnMouseWheel(this, shift, e.wheelDelta, handled);
+    // From the control under the pointer up to the window's direct child.
+    for (TControl* c = ObjectAtPoint(toClient(e)); c && c != this && !handled; c = c->ParentControl())
+        c->MouseWheel(shift, e.wheelDelta, handled);
+}
+
+void TForm::key(const host::Event& e) {
+    if (menuBar_ && menuBar_->key(e.key, e.modifiers)) {
+        InvalidateRect(menuBar_->damage());
+        return;
+    }
+    if (e.key == host::Key::Tab && !(e.modifiers & (host::kControl | host::kAlt))) {
+        moveFocus(!(e.modifiers & host::kShift));
+        return;
+    }
+    if (!focused_) return;
+    TKey k = toControlKey(e.key);
+    char32_t ch = 0;
+    focused_->KeyDown(k, ch, toShiftState(e.modifiers));
+}
+
+void TForm::textInput(const host::Event& e) {
+    if (!focused_ || (menuBar_ && menuBar_->active())) return;
+    if (auto* edit = dynamic_cast<TEdit*>(focused_)) {
+        edit->TextInput(e.text);
+        return;
+    }
+    // Other controls see typed characters one at a time (for type-to-select).
+    for (unsigned char c : e.text) {
+        if (c >= 0x80) continue;
+        TKey k = 0;
+        char32_t ch = c;
+        focused_->KeyDown(k, ch, {});
+    }
+}
+
+// Tab visits the focusable controls in tree order (TabOrder first where given).
+void TForm::moveFocus(bool forward) {
+    std::vector<TControl*> order;
+    forEachControl(*this, [&](TControl& c) {
+        if (&c != this && c.CanFocus() && c.IsShown() && c.IsEnabledInChain()) order.push_back(&c);
+    });
+    if (order.empty()) return;
+    auto it = std::find(order.begin(), order.end(), focused_);
+    std::size_t index;
+    if (it == order.end()) index = forward ? 0 : order.size() - 1;
+    else {
+        const std::size_t at = static_cast<std::size_t>(it - order.begin());
+        index = forward ? (at + 1) % order.size() : (at + order.size() - 1) % order.size();
+    }
+    SetFocused(order[index]);
+}
+
+}  // namespace plat

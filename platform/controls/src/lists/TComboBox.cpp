@@ -1,0 +1,141 @@
+#include "plat/controls/TComboBox.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "plat/core/PropertyPath.h"
+
+namespace plat {
+
+const ClassInfo& TComboBox::StaticClass() {
+    static const ClassInfo info =
+        ClassBuilder<TComboBox>("TComboBox", &TStyledControl::StaticClass())
+            .creatable()
+            .property<&TComboBox::ItemIndex, &TComboBox::SetItemIndex>("ItemIndex")
+            .property<&TComboBox::DropDownCount, &TComboBox::SetDropDownCount>("DropDownCount")
+            .property<&TComboBox::ListBoxResource, &TComboBox::SetListBoxResource>("ListBoxResource")
+            .event<&TComboBox::OnChange>("OnChange")
+            .build();
+    return info;
+}
+
+TComboBox::TComboBox(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
+
+TComboBox::~TComboBox() {
+    // Items are not in the tree; they only lose their list.
+    while (Count() > 0) removeItem(ListItems(Count() - 1));
+}
+
+// Items go to the drop-down list, not among the box's own children.
+void TComboBox::AddElement(TElement* child) {
+    if (auto* item = dynamic_cast<TListBoxItem*>(child)) {
+        addItem(item);
+        updateShownText();
+        return;
+    }
+    TStyledControl::AddElement(child);
+}
+
+void TComboBox::RemoveElement(TElement* child) {
+    if (auto* item = dynamic_cast<TListBoxItem*>(child)) {
+        removeItem(item);
+        updateShownText();
+        return;
+    }
+    TStyledControl::RemoveElement(child);
+}
+
+void TComboBox::ItemSelected(TListBoxItem& item) {
+    const int index = IndexOf(&item);
+    if (index >= 0) SetItemIndex(index);
+}
+
+void TComboBox::SetItemIndex(int index) {
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    for (int i = 0; i < Count(); ++i) ListItems(i)->SetIsSelected(i == index);
+    updateShownText();
+    if (!IsLoading() && OnChange) OnChange(this);
+}
+
+void TComboBox::changeIndex(int index) {
+    if (Count() == 0) return;
+    SetItemIndex(std::clamp(index, 0, Count() - 1));
+}
+
+std::string TComboBox::SelectedText() const {
+    TListBoxItem* item = ListItems(itemIndex_);
+    return item ? item->Text() : std::string();
+}
+
+void TComboBox::ApplyStyle() {
+    TStyledControl::ApplyStyle();
+    textPart_ = FindStylePart("text");
+    updateShownText();
+}
+
+void TComboBox::FreeStyle() {
+    textPart_ = nullptr;
+    TStyledControl::FreeStyle();
+}
+
+void TComboBox::Loaded() {
+    TStyledControl::Loaded();
+    // The stored index may have arrived before the items did.
+    if (ListItems(itemIndex_)) ListItems(itemIndex_)->SetIsSelected(true);
+    updateShownText();
+}
+
+void TComboBox::updateShownText() {
+    if (textPart_) findProperty(*textPart_, "Text").setString(SelectedText());
+    Repaint();
+}
+
+void TComboBox::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
+    TStyledControl::MouseWheel(shift, wheelDelta, handled);
+    if (wheelDelta < 0) {
+        if (itemIndex_ < Count() - 1) changeIndex(itemIndex_ + 1);
+    } else if (itemIndex_ > 0) {
+        changeIndex(itemIndex_ - 1);
+    }
+    handled = true;
+}
+
+void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
+    TStyledControl::KeyDown(key, keyChar, shift);
+    switch (key) {
+        case vk::Up:
+        case vk::Left: if (itemIndex_ > 0) changeIndex(itemIndex_ - 1); break;
+        case vk::Down:
+        case vk::Right: if (itemIndex_ < Count() - 1) changeIndex(itemIndex_ + 1); break;
+        case vk::Home: changeIndex(0); break;
+        case vk::End: changeIndex(Count() - 1); break;
+        case vk::Prior: changeIndex(itemIndex_ - static_cast<int>(dropDownCount_)); break;
+        case vk::Next: changeIndex(itemIndex_ + static_cast<int>(dropDownCount_)); break;
+        default:
+            if (keyChar >= U' ' && keyChar < 128) {
+                for (int i = 0; i < Count(); ++i) {
+                    const std::string& t = ListItems(i)->Text();
+                    if (!t.empty() && std::tolower(static_cast<unsigned char>(t[0])) == std::tolower(static_cast<int>(keyChar))) {
+                        changeIndex(i);
+                        break;
+                    }
+                }
+                keyChar = 0;
+            }
+            return;
+    }
+    key = 0;
+}
+
+void TComboBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+    TStyledControl::MouseDown(button, shift, x, y);
+    if (button == TMouseButton::mbLeft) SetIsPressedState(true);
+}
+
+void TComboBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+    TStyledControl::MouseUp(button, shift, x, y);
+    if (button == TMouseButton::mbLeft) SetIsPressedState(false);
+}
+
+}  // namespace plat

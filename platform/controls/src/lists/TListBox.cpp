@@ -1,0 +1,166 @@
+#include "plat/controls/TListBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+const ClassInfo& TListBox::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TListBox>("TListBox", &TStyledControl::StaticClass())
+                                      .creatable()
+                                      .property<&TListBox::ItemIndex, &TListBox::SetItemIndex>("ItemIndex")
+                                      .property<&TListBox::MultiSelect, &TListBox::SetMultiSelect>("MultiSelect")
+                                      .property<&TListBox::ItemHeight, &TListBox::SetItemHeight>("ItemHeight")
+                                      .event<&TListBox::OnChange>("OnChange")
+                                      .build();
+    return info;
+}
+
+TListBox::TListBox(TComponent* owner) : TStyledControl(owner) {
+    SetCanFocus(true);
+    SetDisableFocusEffect(true);
+    SetClipChildren(true);
+    Touch()->SetInteractiveGestures({TInteractiveGesture::igPan});
+}
+
+void TListBox::AddElement(TElement* child) {
+    TStyledControl::AddElement(child);
+    if (auto* item = dynamic_cast<TListBoxItem*>(child)) addItem(item);
+}
+
+void TListBox::RemoveElement(TElement* child) {
+    if (auto* item = dynamic_cast<TListBoxItem*>(child)) removeItem(item);
+    TStyledControl::RemoveElement(child);
+}
+
+void TListBox::ItemsChanged() { layoutItems(); }
+
+void TListBox::ItemSelected(TListBoxItem& item) {
+    const int index = IndexOf(&item);
+    if (index >= 0 && index != itemIndex_) SetItemIndex(index);
+}
+
+void TListBox::SetItemHeight(float h) {
+    if (h == itemHeight_ || !(h > 0)) return;
+    itemHeight_ = h;
+    layoutItems();
+}
+
+float TListBox::viewportHeight() const {
+    const TBounds& pad = *Padding();
+    return std::max(0.0f, Height() - pad.Top() - pad.Bottom() - 2);
+}
+
+bool TListBox::CanScroll() const { return Count() * itemHeight_ > viewportHeight() + 0.5f; }
+
+void TListBox::layoutItems() {
+    const float maxScroll = std::max(0.0f, Count() * itemHeight_ - viewportHeight());
+    scroll_ = std::clamp(scroll_, 0.0f, maxScroll);
+    const float inset = 1;
+    float y = inset + Padding()->Top() - scroll_;
+    for (TListBoxItem* item : items()) {
+        item->SetBounds(inset + Padding()->Left(), y, std::max(0.0f, Width() - 2 * inset - Padding()->Left() - Padding()->Right()),
+                        itemHeight_);
+        y += itemHeight_;
+    }
+    Repaint();
+}
+
+void TListBox::Resized() { layoutItems(); }
+void TListBox::Loaded() {
+    TStyledControl::Loaded();
+    layoutItems();
+}
+void TListBox::ApplyStyle() {
+    TStyledControl::ApplyStyle();
+    layoutItems();
+}
+
+void TListBox::SetItemIndex(int index) {
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    for (int i = 0; i < Count(); ++i) ListItems(i)->SetIsSelected(i == index);
+    if (!IsLoading() && OnChange) OnChange(ListItems(index) ? static_cast<TObject*>(ListItems(index)) : this);
+}
+
+void TListBox::select(int index) {
+    if (index < 0 || index >= Count() || index == itemIndex_) return;
+    SetItemIndex(index);
+    // Keep the selected row in view.
+    const float top = index * itemHeight_;
+    if (top < scroll_) scroll_ = top;
+    else if (top + itemHeight_ > scroll_ + viewportHeight()) scroll_ = top + itemHeight_ - viewportHeight();
+    layoutItems();
+}
+
+int TListBox::itemAt(float y) const {
+    const float row = (y - 1 - Padding()->Top() + scroll_) / itemHeight_;
+    if (row < 0) return -1;
+    const int index = static_cast<int>(std::floor(row));
+    return index < Count() ? index : -1;
+}
+
+// Rows take no hits of their own: the list handles presses over them.
+TControl* TListBox::ObjectAtPoint(gfx::PointF clientPoint) {
+    if (!Visible() || !Enabled()) return nullptr;
+    return (HitTest() && PointInObject(clientPoint)) ? this : nullptr;
+}
+
+void TListBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+    TStyledControl::MouseDown(button, shift, x, y);
+    if (button != TMouseButton::mbLeft) return;
+    dragging_ = true;
+    select(itemAt(y));
+}
+
+void TListBox::MouseMove(TShiftState shift, float x, float y) {
+    TStyledControl::MouseMove(shift, x, y);
+    if (dragging_) select(itemAt(std::clamp(y, 0.0f, Height())));
+}
+
+void TListBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+    TStyledControl::MouseUp(button, shift, x, y);
+    if (button == TMouseButton::mbLeft) dragging_ = false;
+}
+
+void TListBox::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
+    TStyledControl::MouseWheel(shift, wheelDelta, handled);
+    if (handled || !CanScroll()) return;
+    const float before = scroll_;
+    scroll_ -= static_cast<float>(wheelDelta) / 120.0f * itemHeight_ * 3;
+    layoutItems();
+    handled = true;
+    (void)before;
+}
+
+void TListBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
+    TStyledControl::KeyDown(key, keyChar, shift);
+    if (Count() == 0) return;
+    const int visible = std::max(1, static_cast<int>(viewportHeight() / itemHeight_));
+    switch (key) {
+        case vk::Up:
+        case vk::Left: select(std::max(0, itemIndex_ - 1)); break;
+        case vk::Down:
+        case vk::Right: select(std::min(Count() - 1, itemIndex_ + 1)); break;
+        case vk::Home: select(0); break;
+        case vk::End: select(Count() - 1); break;
+        case vk::Prior: select(std::max(0, itemIndex_ - visible)); break;
+        case vk::Next: select(std::min(Count() - 1, itemIndex_ + visible)); break;
+        default:
+            if (keyChar >= U' ') {
+                for (int i = 0; i < Count(); ++i) {
+                    const std::string& t = ListItems(i)->Text();
+                    if (!t.empty() && std::tolower(static_cast<unsigned char>(t[0])) ==
+                                          std::tolower(static_cast<int>(keyChar & 0x7F)) && keyChar < 128) {
+                        select(i);
+                        break;
+                    }
+                }
+                keyChar = 0;
+            }
+            return;
+    }
+    key = 0;
+}
+
+}  // namespace plat

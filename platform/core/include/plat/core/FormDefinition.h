@@ -1,0 +1,13 @@
+#pragma once
+#include <string_view>
+
+namespace plat {
+
+class TElement;
+
+// Reads the stored definition resource `name` and loads it into `root` (a form under
+// construction): its own values, then every component in stored order. Throws
+// EResourceError naming the line and the fault when the text is missing or refused.
+void LoadFormDefinition(TElement& root, std::string_view name);
+
+}  // namespace plat

@@ -1,0 +1,93 @@
+#include "plat/core/ClassInfo.h"
+
+#include <map>
+#include <string>
+
+#include "plat/core/EnumInfo.h"
+#include "plat/core/TObject.h"
+
+namespace plat {
+
+namespace {
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
+}
+
+std::string_view TObject::ClassName() const { return classInfo().name; }
+bool TObject::InheritsFrom(const ClassInfo& base) const { return classInfo().inheritsFrom(base); }
+
+bool ClassInfo::inheritsFrom(const ClassInfo& base) const {
+    for (const ClassInfo* c = this; c; c = c->parent)
+        if (c == &base) return true;
+    return false;
+}
+
+const PropertyInfo* ClassInfo::findProperty(std::string_view name) const {
+    for (const ClassInfo* c = this; c; c = c->parent)
+        for (const PropertyInfo& p : c->properties)
+            if (equalsIgnoringAsciiCase(p.name, name)) return &p;
+    return nullptr;
+}
+
+const FieldInfo* ClassInfo::findField(std::string_view name) const {
+    for (const ClassInfo* c = this; c; c = c->parent)
+        for (const FieldInfo& f : c->fields)
+            if (equalsIgnoringAsciiCase(f.name, name)) return &f;
+    return nullptr;
+}
+
+const MethodInfo* ClassInfo::findMethod(std::string_view name) const {
+    for (const ClassInfo* c = this; c; c = c->parent)
+        for (const MethodInfo& m : c->methods)
+            if (equalsIgnoringAsciiCase(m.name, name)) return &m;
+    return nullptr;
+}
+
+namespace classes {
+namespace {
+struct CaseInsensitiveLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const char x = lowerAscii(a[i]), y = lowerAscii(b[i]);
+            if (x != y) return x < y;
+        }
+        return a.size() < b.size();
+    }
+};
+std::map<std::string_view, const ClassInfo*, CaseInsensitiveLess>& table() {
+    static std::map<std::string_view, const ClassInfo*, CaseInsensitiveLess> t;
+    return t;
+}
+}  // namespace
+
+void add(const ClassInfo& info) { table()[info.name] = &info; }
+
+const ClassInfo* find(std::string_view name) {
+    auto& t = table();
+    auto it = t.find(name);
+    return it == t.end() ? nullptr : it->second;
+}
+}  // namespace classes
+
+std::optional<int> EnumInfo::valueOf(std::string_view name) const {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (equalsIgnoringAsciiCase(names[i], name)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::string_view EnumInfo::nameOf(int value) const {
+    if (value < 0 || static_cast<std::size_t>(value) >= names.size()) return {};
+    return names[static_cast<std::size_t>(value)];
+}
+
+}  // namespace plat

@@ -1,0 +1,34 @@
+#pragma once
+// Splits a text into lines without copying: each line is a view with its leading blanks
+// counted and its trailing blanks and "\r" cut off. Blank lines are skipped here, so no
+// other part of the reader sees them.
+
+#include <string_view>
+
+namespace plat::notation::detail {
+
+struct Line {
+    std::string_view text;  // from the first non-blank to the last non-blank character
+    int number = 0;         // 1-based
+    int indent = 0;         // leading blanks (spaces only; a tab is part of the text)
+};
+
+class LineScanner {
+public:
+    explicit LineScanner(std::string_view text);
+
+    // The next non-blank line; false at the end of the text.
+    bool next(Line& line);
+
+    // The text not yet scanned, starting at the next line.
+    std::string_view rest() const { return rest_; }
+
+    // The number of the last line scanned, blank or not.
+    int lastNumber() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
+}  // namespace plat::notation::detail

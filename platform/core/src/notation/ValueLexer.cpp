@@ -1,0 +1,143 @@
+#include "ValueLexer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <new>
+#include <string>
+
+#include "Arena.h"
+#include "Characters.h"
+#include "ReadFailure.h"
+#include "StringLiteral.h"
+#include "plat/core/Notation.h"
+
+namespace plat::notation::detail {
+
+namespace {
+
+[[noreturn]] void failValue(std::string_view text, int line) {
+    fail(line, "cannot read the value " + quoteText(text));
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t from) {
+    while (from < text.size() && isDigit(text[from])) ++from;
+    return from;
+}
+
+// "-12", "33.000000000000000000", "1.5E-5": an integer unless it has a fraction or an
+// exponent. Both are converted by from_chars, so the decimal point is always ".".
+std::size_t lexNumber(std::string_view text, int line, Value& value) {
+    std::size_t end = text[0] == '-' ? 1 : 0;
+    const std::size_t digits = end;
+    end = skipDigits(text, end);
+    if (end == digits) failValue(text, line);
+
+    bool integral = true;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fraction = end + 1;
+        end = skipDigits(text, fraction);
+        if (end == fraction) failValue(text, line);
+        integral = false;
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        end = skipDigits(text, exponent);
+        if (end == exponent) failValue(text, line);
+        integral = false;
+    }
+
+    value.text = text.substr(0, end);
+    const char* first = text.data();
+    const char* last = first + end;
+    if (integral) {
+        value.kind = ValueKind::Integer;
+        const auto [ptr, error] = std::from_chars(first, last, value.integer);
+        if (error != std::errc{} || ptr != last) fail(line, "integer " + quoteText(value.text) + " is out of range");
+        value.number = static_cast<double>(value.integer);
+    } else {
+        value.kind = ValueKind::Number;
+        const auto [ptr, error] = std::from_chars(first, last, value.number);
+        if (error != std::errc{} || ptr != last) fail(line, "number " + quoteText(value.text) + " is out of range");
+    }
+    return end;
+}
+
+// "$FF": an integer written in hexadecimal.
+std::size_t lexHexInteger(std::string_view text, int line, Value& value) {
+    // from_chars would take a sign; the notation has none after "$".
+    if (text.size() < 2 || text[1] == '-') failValue(text, line);
+    const char* first = text.data() + 1;
+    const char* last = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(first, last, value.integer, 16);
+    if (ptr == first) failValue(text, line);
+    const std::size_t end = static_cast<std::size_t>(ptr - text.data());
+    value.kind = ValueKind::Integer;
+    value.text = text.substr(0, end);
+    if (error != std::errc{}) fail(line, "integer " + quoteText(value.text) + " is out of range");
+    value.number = static_cast<double>(value.integer);
+    return end;
+}
+
+// "[sdTop, sdLeft]" or "[]".
+std::size_t lexSet(std::string_view text, int line, Arena& arena, Value& value) {
+    value.kind = ValueKind::Set;
+    std::size_t at = skipBlanks(text, 1);
+    if (at < text.size() && text[at] == ']') {
+        value.text = text.substr(0, at + 1);
+        return at + 1;
+    }
+    // Members are names and nothing else may stand between them, so the commas up to
+    // the closing bracket count them; anything else is refused below.
+    const std::size_t close = std::min(text.find(']', at), text.size());
+    const auto commas = std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                   text.begin() + static_cast<std::ptrdiff_t>(close), ',');
+    const std::size_t capacity = 1 + static_cast<std::size_t>(commas);
+    auto* members = static_cast<std::string_view*>(
+        arena.allocate(capacity * sizeof(std::string_view), alignof(std::string_view)));
+    std::size_t count = 0;
+    for (;;) {
+        const std::size_t length = nameLength(text, at);
+        if (length == 0) {
+            if (at >= text.size()) fail(line, "set is not closed with ']'");
+            fail(line, "set member is not a name: " + quoteText(text.substr(at)));
+        }
+        new (members + count++) std::string_view(text.substr(at, length));
+        at = skipBlanks(text, at + length);
+        if (at >= text.size()) fail(line, "set is not closed with ']'");
+        if (text[at] == ']') break;
+        if (text[at] != ',') fail(line, "set members must be separated by ',', found " + quoteChar(text[at]));
+        at = skipBlanks(text, at + 1);
+    }
+    value.members = {members, count};
+    value.text = text.substr(0, at + 1);
+    return at + 1;
+}
+
+}  // namespace
+
+void lexScalarValue(std::string_view text, int line, Arena& arena, Value& value) {
+    if (text.empty()) fail(line, "property has no value");
+    const char first = text[0];
+    std::size_t end = 0;
+    if (first == '\'' || first == '#') {
+        value.kind = ValueKind::String;
+        value.text = readStringLiteral(text, end, line, arena);
+    } else if (first == '-' || isDigit(first)) {
+        end = lexNumber(text, line, value);
+    } else if (first == '$') {
+        end = lexHexInteger(text, line, value);
+    } else if (first == '[') {
+        end = lexSet(text, line, arena, value);
+    } else {
+        end = dottedNameLength(text, 0);
+        if (end == 0) failValue(text, line);
+        value.kind = ValueKind::Identifier;
+        value.text = text.substr(0, end);
+    }
+
+    if (skipBlanks(text, end) != text.size())
+        fail(line, "unexpected text after the value: " + quoteText(text.substr(end)));
+}
+
+}  // namespace plat::notation::detail

@@ -1,0 +1,43 @@
+#pragma once
+// A decoded picture (a style's sprite sheet, an icon). Pieces of it are cut out once into
+// their own small surfaces and kept, because painting a piece straight from a large sheet
+// through a turned matrix is several times slower than painting a small surface.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+
+#include "plat/graphics/Geometry.h"
+#include "plat/graphics/Surface.h"
+
+namespace plat::gfx {
+
+class Bitmap {
+public:
+    explicit Bitmap(Surface pixels);
+
+    // nullptr when the bytes are not a PNG that can be decoded.
+    static std::shared_ptr<Bitmap> fromPng(std::span<const std::uint8_t> bytes);
+    // From straight ARGB pixels, rows packed; nullptr when the sizes don't match.
+    static std::shared_ptr<Bitmap> fromArgb(int width, int height, std::span<const std::uint32_t> argb);
+
+    int width() const { return pixels_.width(); }
+    int height() const { return pixels_.height(); }
+    // Premultiplied ARGB32, rows stride() bytes apart.
+    const std::uint32_t* pixels() const { return pixels_.pixels(); }
+    int stride() const { return pixels_.stride(); }
+    std::uint32_t pixel(int x, int y) const { return pixels_.pixel(x, y); }
+    const Surface& surface() const { return pixels_; }
+
+    // The piece `area` as a bitmap of exactly that size (parts outside this bitmap are
+    // transparent). Cut on first request and kept, so asking again is cheap and returns the
+    // same object. nullptr for an empty area or one wider or taller than Surface::kMaxSide.
+    std::shared_ptr<const Bitmap> subImage(const IntRect& area) const;
+
+private:
+    Surface pixels_;
+    mutable std::map<IntRect, std::shared_ptr<const Bitmap>> pieces_;
+};
+
+}  // namespace plat::gfx

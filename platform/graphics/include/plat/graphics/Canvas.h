@@ -1,0 +1,122 @@
+#pragma once
+// Draws into its own ARGB32 surface through Cairo, with Pango for text. Coordinates pass
+// through the current matrix (setMatrix) into pixels. Rendering is reproducible: the font is
+// the one asked for, with grey antialiasing, no hinting and unhinted metrics.
+//
+// Bad geometry never breaks the canvas: a NaN or infinite coordinate, an empty rectangle or
+// a matrix that squashes everything (|determinant| < 1e-10, where any shape is smaller than
+// a pixel) makes the drawing call draw nothing. Unbalanced restore()/endLayer() throw
+// std::logic_error.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "plat/graphics/Brush.h"
+#include "plat/graphics/Color.h"
+#include "plat/graphics/Corners.h"
+#include "plat/graphics/Font.h"
+#include "plat/graphics/Geometry.h"
+#include "plat/graphics/Matrix.h"
+#include "plat/graphics/Path.h"
+#include "plat/graphics/Surface.h"
+#include "plat/graphics/Text.h"
+
+typedef struct _cairo cairo_t;
+
+namespace plat::gfx {
+
+class Bitmap;
+
+class Canvas {
+public:
+    // A transparent surface of this size; throws std::invalid_argument like Surface.
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // A new transparent surface when the size changes (state is reset); nothing otherwise.
+    void resize(int width, int height);
+    int width() const { return surface_.width(); }
+    int height() const { return surface_.height(); }
+    // Premultiplied ARGB32, rows stride() bytes apart; flushed, ready to present.
+    const std::uint32_t* pixels() const { return surface_.pixels(); }
+    int stride() const { return surface_.stride(); }
+    std::uint32_t pixel(int x, int y) const { return surface_.pixel(x, y); }
+    const Surface& surface() const { return surface_; }
+    Surface& surface() { return surface_; }
+
+    // --- state -------------------------------------------------------------------------
+    // save() keeps matrix and clip; restore() brings back the last saved ones.
+    void save();
+    void restore();
+    // Replaces the whole transform from these coordinates to pixels.
+    void setMatrix(const Matrix& m);
+    const Matrix& matrix() const { return matrix_; }
+    // Narrows the clip to `r` in current coordinates (turned with the matrix).
+    void clipRect(const RectF& r);
+    // The clip's bounding box in current coordinates; empty when nothing can be drawn.
+    RectF clipBounds() const;
+    // Everything drawn until the matching endLayer() is composed first, then painted with
+    // `opacity`, so overlapping parts of a half-transparent control don't show through.
+    void beginLayer(float opacity);
+    void endLayer();
+
+    // --- drawing -----------------------------------------------------------------------
+    // Sets every pixel (ignoring matrix and clip) to `color`.
+    void clear(AlphaColor color);
+
+    void fillRect(const RectF& r, const Brush& brush, float opacity = 1) {
+        fillRect(r, 0, 0, Corners::None, brush, opacity);
+    }
+    // Corners in `corners` are quarter ellipses of xRadius by yRadius (each clamped to half
+    // the rectangle's side).
+    void fillRect(const RectF& r, float xRadius, float yRadius, Corners corners, const Brush& brush,
+                  float opacity = 1);
+    // The stroke is centred on the outline. With some sides left out, the drawn sides keep
+    // the rounded corners between two drawn sides and stop where a rounded corner towards a
+    // missing side would begin.
+    void strokeRect(const RectF& r, float xRadius, float yRadius, Corners corners, Sides sides,
+                    const Brush& brush, const StrokeStyle& stroke, float opacity = 1);
+    void fillEllipse(const RectF& r, const Brush& brush, float opacity = 1);
+    void strokeEllipse(const RectF& r, const Brush& brush, const StrokeStyle& stroke, float opacity = 1);
+    // The path's bounds are stretched onto `target` (a path of no width or height keeps
+    // that axis unscaled, centred). The stroke's thickness is not stretched.
+    void fillPath(const Path& path, const RectF& target, const Brush& brush, float opacity = 1);
+    void strokePath(const Path& path, const RectF& target, const Brush& brush, const StrokeStyle& stroke,
+                    float opacity = 1);
+    // A gradient brush runs over the rectangle spanned by the two points.
+    void drawLine(PointF from, PointF to, const Brush& brush, const StrokeStyle& stroke, float opacity = 1);
+
+    // Paints `source` (in bitmap pixels, clipped to the bitmap) stretched onto
+    // `destination`, bilinear when `smooth`, nearest pixel otherwise.
+    void drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& destination, float opacity = 1,
+                    bool smooth = true);
+    // Paints a whole off-screen surface stretched onto `destination`, through the current
+    // matrix with bilinear filtering (how turned layers are shown).
+    void drawSurface(const Surface& surface, const RectF& destination, float opacity = 1);
+
+    // Draws the text inside `box` under the options. The text never draws outside the box:
+    // what would overflow is clipped.
+    void fillText(const RectF& box, std::string_view utf8, const Font& font, AlphaColor color,
+                  const TextOptions& options, float opacity = 1);
+
+private:
+    bool canDraw() const;
+    void resetState();
+
+    Surface surface_;
+    cairo_t* cr_ = nullptr;
+    Matrix matrix_;
+    bool degenerate_ = false;
+    struct Saved {
+        Matrix matrix;
+        bool degenerate;
+        bool isLayer;
+        float opacity;
+    };
+    std::vector<Saved> stack_;
+};
+
+}  // namespace plat::gfx

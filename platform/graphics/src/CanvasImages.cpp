@@ -1,0 +1,86 @@
+#include <cairo.h>
+
+#include <cmath>
+
+#include "CanvasGuards.h"
+#include "plat/graphics/Bitmap.h"
+#include "plat/graphics/Canvas.h"
+
+namespace plat::gfx {
+namespace {
+
+bool isWholePixels(const RectF& r) {
+    return r.left == std::floor(r.left) && r.top == std::floor(r.top) && r.right == std::floor(r.right) &&
+           r.bottom == std::floor(r.bottom);
+}
+
+// Paints `source` (in the surface's pixels) of `surface` onto `destination`.
+void paintPiece(cairo_t* cr, cairo_surface_t* surface, const RectF& source, const RectF& destination, float opacity,
+                cairo_filter_t filter) {
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    // User space -> surface pixels: destination's corners onto source's corners.
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, source.left, source.top);
+    cairo_matrix_scale(&m, static_cast<double>(source.width()) / destination.width(),
+                       static_cast<double>(source.height()) / destination.height());
+    cairo_matrix_translate(&m, -destination.left, -destination.top);
+    cairo_pattern_set_matrix(p, &m);
+    // Edge pixels repeat outward, so a stretched or turned picture keeps full edges
+    // instead of fading into transparency over the last half pixel.
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, filter);
+
+    cairo_save(cr);
+    cairo_set_source(cr, p);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, destination.left, destination.top, destination.width(), destination.height());
+    if (opacity >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, opacity);
+    }
+    cairo_restore(cr);
+    cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
+void Canvas::drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& destination, float opacity,
+                        bool smooth) {
+    if (!canDraw() || !(opacity > 0) || !isDrawable(source) || !isDrawable(destination)) return;
+    const RectF whole{0, 0, static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
+    const RectF inside = source.intersected(whole);
+    if (inside.isEmpty()) return;
+    // The part of the destination that the part of the source inside the bitmap covers.
+    const float sx = destination.width() / source.width(), sy = destination.height() / source.height();
+    const RectF target{destination.left + (inside.left - source.left) * sx,
+                       destination.top + (inside.top - source.top) * sy,
+                       destination.left + (inside.right - source.left) * sx,
+                       destination.top + (inside.bottom - source.top) * sy};
+    const cairo_filter_t filter = smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
+
+    // A whole-pixel piece of a larger picture is painted from its own small surface: no
+    // bleeding of neighbouring pixels at its edges, and far less work when turned.
+    if (inside != whole && isWholePixels(inside)) {
+        if (auto piece = bitmap.subImage(inside.roundedOut())) {
+            paintPiece(cr_, piece->surface().cairoSurface(),
+                       {0, 0, static_cast<float>(piece->width()), static_cast<float>(piece->height())}, target,
+                       opacity, filter);
+            return;
+        }
+    }
+    paintPiece(cr_, bitmap.surface().cairoSurface(), inside, target, opacity, filter);
+}
+
+void Canvas::drawSurface(const Surface& surface, const RectF& destination, float opacity) {
+    if (!canDraw() || !(opacity > 0) || !isDrawable(destination) || surface.width() == 0 || surface.height() == 0 ||
+        &surface == &surface_)
+        return;
+    cairo_surface_flush(surface.cairoSurface());
+    paintPiece(cr_, surface.cairoSurface(),
+               {0, 0, static_cast<float>(surface.width()), static_cast<float>(surface.height())}, destination, opacity,
+               CAIRO_FILTER_BILINEAR);
+}
+
+}  // namespace plat::gfx

@@ -1,0 +1,48 @@
+#include <cairo.h>
+
+#include <cmath>
+
+#include "CanvasGuards.h"
+#include "TextLayoutCache.h"
+#include "plat/graphics/Canvas.h"
+
+namespace plat::gfx {
+
+void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font, AlphaColor color,
+                      const TextOptions& options, float opacity) {
+    if (!canDraw() || utf8.empty() || !isFinite(box) || !isDrawableFontSize(font.size)) return;
+    const AlphaColor shown = withOpacity(color, opacity);
+    if (alphaOf(shown) == 0) return;
+
+    TextLayoutCache& cache = TextLayoutCache::forThisThread();
+    KeptLayout& kept = cache.get(utf8, font, options, box.width(), box.height());
+    cache.prepareFor(kept, cr_);
+
+    const RectF placed = placeText(box, kept.size, options);
+    double x = placed.left - kept.logicalOrigin.x, y = placed.top - kept.logicalOrigin.y;
+    // Unturned text starts on a whole device pixel: its baseline then sits on the pixel grid
+    // and stems stay crisp instead of smeared over two rows.
+    if (matrix_.isAxisAligned()) {
+        cairo_user_to_device(cr_, &x, &y);
+        x = std::round(x);
+        y = std::round(y);
+        cairo_device_to_user(cr_, &x, &y);
+    }
+
+    const RectF ink = kept.ink.offset(static_cast<float>(x), static_cast<float>(y));
+    const bool overflows = ink.left < box.left || ink.top < box.top || ink.right > box.right || ink.bottom > box.bottom;
+
+    cairo_save(cr_);
+    if (overflows) {
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, box.left, box.top, box.width(), box.height());
+        cairo_clip(cr_);
+    }
+    cairo_set_source_rgba(cr_, redOf(shown) / 255.0, greenOf(shown) / 255.0, blueOf(shown) / 255.0,
+                          alphaOf(shown) / 255.0);
+    cairo_move_to(cr_, x, y);
+    pango_cairo_show_layout(cr_, kept.layout);
+    cairo_restore(cr_);
+}
+
+}  // namespace plat::gfx

@@ -1,0 +1,77 @@
+#pragma once
+// The kept Pango layouts. Building a layout (shaping, line breaking) costs about five times
+// drawing it, and so does re-laying it out for a new transform, so each (text, font,
+// options, box) keeps one layout and remembers the transform its context was set up for.
+
+#include <pango/pangocairo.h>
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "plat/graphics/Font.h"
+#include "plat/graphics/Geometry.h"
+#include "plat/graphics/Text.h"
+
+namespace plat::gfx {
+
+struct KeptLayout {
+    PangoLayout* layout = nullptr;
+    PointF logicalOrigin;  // top-left of the logical extents, relative to the layout origin
+    SizeF size;            // logical extents
+    RectF ink;             // relative to the layout origin
+    // Linear part of the transform the context was last set up for (Pango ignores the
+    // translation, so moving a label costs nothing).
+    double xx = 1, yx = 0, xy = 0, yy = 1;
+};
+
+bool isDrawableFontSize(float size);
+
+class TextLayoutCache {
+public:
+    // One per thread: Pango's default font map is per thread.
+    static TextLayoutCache& forThisThread();
+
+    TextLayoutCache();
+    ~TextLayoutCache();
+    TextLayoutCache(const TextLayoutCache&) = delete;
+    TextLayoutCache& operator=(const TextLayoutCache&) = delete;
+
+    // The layout for these inputs, built on first use. The font size must be drawable.
+    // The reference stays valid until the next call of get().
+    KeptLayout& get(std::string_view text, const Font& font, const TextOptions& options, float boxWidth,
+                    float boxHeight);
+    // Re-lays the layout out for cr's transform, only if that differs from the last one.
+    void prepareFor(KeptLayout& kept, cairo_t* cr);
+
+    TextCacheStats stats() const { return {built_, updated_, entries_.size()}; }
+
+    static constexpr std::size_t kCapacity = 2048;
+
+private:
+    struct Entry {
+        std::size_t hash;
+        std::string text;
+        Font font;
+        TextOptions options;
+        int width, height;  // Pango units; -1 / 0 when the layout ignores them
+        KeptLayout kept;
+    };
+    using Lru = std::list<Entry>;
+
+    PangoLayout* build(const std::string& text, const Font& font, const TextOptions& options, int width,
+                       int height);
+    PangoLayout* newLayout(const std::string& shown, const Font& font, const TextOptions& options, int width,
+                           int height, bool ellipsize);
+    static void readExtents(KeptLayout& kept);
+
+    PangoFontMap* fontMap_ = nullptr;
+    cairo_font_options_t* fontOptions_ = nullptr;
+    Lru entries_;  // most recently used first
+    std::unordered_multimap<std::size_t, Lru::iterator> index_;
+    std::size_t built_ = 0, updated_ = 0;
+};
+
+}  // namespace plat::gfx

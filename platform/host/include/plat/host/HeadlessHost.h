@@ -1,0 +1,135 @@
+#pragma once
+// An in-memory window system for tests and benchmarks. Its windows are records, input is
+// whatever the test injects, time is a virtual clock that moves only when told to, and every
+// present lands in a kept per-window frame, so a test sees what a screen would show.
+//
+// Time: now() starts at 0 and moves only through advance() and through waitEvent() timeouts.
+// waitEvent() never blocks. With events queued it returns the oldest one. With the queue
+// empty it asks the idle hook (if any): when the hook returns true and has queued something,
+// that is returned; otherwise waitEvent() gives up and returns false. When it gives up and
+// was passed a timeout, the virtual clock first moves forward by that timeout, as if the
+// caller had slept through it with nothing happening; so a loop that waits "until the next
+// timer is due" reaches that timer without any wall time passing. No timeout (or an
+// infinite one) leaves the clock where it is.
+//
+// Errors: an id that names no window, a negative size or an invalid frame throws
+// std::invalid_argument. inject() passes events through as they are (also for windows that
+// are gone), so tests can feed a loop what a real window system might.
+//
+// Not safe for use from several threads, except wake(), which may be called from any thread.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plat/host/HeadlessFrame.h"
+#include "plat/host/Host.h"
+
+namespace plat::host {
+
+class HeadlessHost final : public Host {
+public:
+    HeadlessHost() = default;
+
+    // Host
+    WindowId createWindow(const WindowOptions& options) override;
+    // The first show of a window queues an Exposed event for it, as a screen would.
+    void showWindow(WindowId window) override;
+    void destroyWindow(WindowId window) override;
+    void setTitle(WindowId window, const std::string& title) override;
+    void clientSize(WindowId window, int& width, int& height) const override;
+    void present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) override;
+    bool waitEvent(Event& out, std::optional<double> timeoutSeconds) override;
+    void wake() override;
+    double now() const override { return now_; }
+    void startTextInput(WindowId window) override;
+    void stopTextInput(WindowId window) override;
+    std::string clipboardText() const override { return clipboard_; }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string decimalSymbol() const override { return decimalSymbol_; }
+
+    // The windows, in creation order; options() reflects setTitle().
+    std::vector<WindowId> windows() const;
+    const WindowOptions& options(WindowId window) const;
+    bool isShown(WindowId window) const;
+    bool textInputActive(WindowId window) const;
+
+    // What the window's screen area shows now. Its size follows the client size; presented
+    // pixels outside it are cut off, and parts never presented (or uncovered by a resize)
+    // are 0.
+    const HeadlessFrame& frame(WindowId window) const;
+    // The rectangles the last present() copied: those given, clipped to both the frame and
+    // the window (all of that area when none were given); and how many presents the window
+    // has had.
+    const std::vector<IntRect>& lastDirtyRects(WindowId window) const;
+    std::uint64_t presentCount(WindowId window) const;
+
+    // The user resizes the window: the client size changes at once and a Resized event is
+    // queued. The kept frame keeps its top-left content.
+    void resize(WindowId window, int width, int height);
+
+    // Input. Positions are client pixels. Pointer events carry the buttons held after the
+    // event in their modifiers, as pointer events from a real window do.
+    void inject(Event event);
+    void mouseMove(WindowId window, float x, float y, Modifiers modifiers = 0);
+    void mouseDown(WindowId window, float x, float y, MouseButton button = MouseButton::Left,
+                   Modifiers modifiers = 0, int clicks = 1);
+    void mouseUp(WindowId window, float x, float y, MouseButton button = MouseButton::Left,
+                 Modifiers modifiers = 0);
+    // A move to (x, y), then a press and a release there.
+    void click(WindowId window, float x, float y, MouseButton button = MouseButton::Left, Modifiers modifiers = 0);
+    void wheel(WindowId window, float x, float y, int delta, Modifiers modifiers = 0);
+    void keyDown(WindowId window, Key key, Modifiers modifiers = 0, bool repeat = false);
+    void keyUp(WindowId window, Key key, Modifiers modifiers = 0);
+    // One TextInput event with the UTF-8 text as it is.
+    void typeText(WindowId window, const std::string& utf8);
+    void touchDown(WindowId window, std::int64_t finger, float x, float y);
+    void touchMove(WindowId window, std::int64_t finger, float x, float y);
+    void touchUp(WindowId window, std::int64_t finger, float x, float y);
+    void penDown(WindowId window, std::int64_t pen, float x, float y);
+    void penMove(WindowId window, std::int64_t pen, float x, float y);
+    void penUp(WindowId window, std::int64_t pen, float x, float y);
+    void requestClose(WindowId window);
+    std::size_t pendingEvents() const;
+
+    // Called by waitEvent() when the queue is empty (see above). An empty function removes it.
+    void setIdleHook(std::function<bool()> hook) { idleHook_ = std::move(hook); }
+
+    // Moves the virtual clock forward. Throws std::invalid_argument for a negative, infinite or NaN step.
+    void advance(double seconds);
+
+    void setDecimalSymbol(std::string symbol) { decimalSymbol_ = std::move(symbol); }
+
+private:
+    struct WindowState {
+        WindowOptions options;
+        bool shown = false;
+        bool textInput = false;
+        HeadlessFrame frame;
+        std::vector<IntRect> lastDirty;
+        std::uint64_t presents = 0;
+    };
+
+    WindowState& state(WindowId window);
+    const WindowState& state(WindowId window) const;
+    bool popEvent(Event& out);
+    void pointerEvent(EventType type, WindowId window, float x, float y, std::int64_t id, Modifiers modifiers);
+    Modifiers heldButtons(WindowId window) const;
+
+    std::map<WindowId, WindowState> windows_;
+    WindowId nextId_ = 1;
+    std::map<WindowId, Modifiers> buttonsHeld_;
+    mutable std::mutex queueMutex_;
+    std::deque<Event> queue_;
+    std::function<bool()> idleHook_;
+    double now_ = 0;
+    std::string clipboard_;
+    std::string decimalSymbol_ = ".";
+};
+
+}  // namespace plat::host

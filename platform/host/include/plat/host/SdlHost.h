@@ -1,0 +1,51 @@
+#pragma once
+// A real window system through SDL2, drawing through a plain framebuffer (no OpenGL).
+//
+// One SdlHost at a time per process: SDL's video state is global. Constructing a second
+// while one lives throws std::logic_error; failing to reach a display throws
+// std::runtime_error with SDL's reason.
+//
+// Pen input: SDL2 has no pen events, so this host never reports Pen* events (a pen reaches
+// the program as the mouse or as touch, whichever the window system makes of it).
+// Touch: fingers arrive as Touch* events in client pixels; the mouse events SDL would make
+// up from them are dropped.
+// Text input is off until startTextInput(); it is one switch for all windows.
+
+#include <memory>
+
+#include "plat/host/Host.h"
+
+namespace plat::host {
+
+class SdlHost final : public Host {
+public:
+    SdlHost();
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    WindowId createWindow(const WindowOptions& options) override;
+    void showWindow(WindowId window) override;
+    void destroyWindow(WindowId window) override;
+    void setTitle(WindowId window, const std::string& title) override;
+    void clientSize(WindowId window, int& width, int& height) const override;
+    void present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) override;
+    // Sleeps in the window system's queue (no polling) until an event or the timeout. A
+    // quit request from outside (SIGINT, SIGTERM) becomes CloseRequested of the oldest main
+    // window.
+    bool waitEvent(Event& out, std::optional<double> timeoutSeconds) override;
+    // Safe from any thread.
+    void wake() override;
+    double now() const override;
+    void startTextInput(WindowId window) override;
+    void stopTextInput(WindowId window) override;
+    std::string clipboardText() const override;
+    void setClipboardText(const std::string& text) override;
+    std::string decimalSymbol() const override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace plat::host

@@ -1,0 +1,233 @@
+#include "plat/host/SdlHost.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "LocaleDecimalSymbol.h"
+#include "SdlEventTranslator.h"
+#include "SdlWindow.h"
+
+namespace plat::host {
+
+namespace {
+
+std::atomic<bool> hostAlive{false};
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// Set before SDL_Init. Each costs start-up time, memory or CPU without giving the library
+// anything it uses. Environment variables of the same names still override them.
+void setHints() {
+    // A plain shared-memory framebuffer: OpenGL through a software rasteriser costs tens
+    // of milliseconds and ~90 MB at start-up and about 15 times as much per present.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The library decides what closing a window means; SDL_QUIT then only comes from
+    // outside (signals), and a close box does not arrive twice.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Touch arrives as fingers; mouse events made up from them would be a second copy.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // A desktop window has no business keeping the screen awake, and asking for it goes
+    // through the session bus at start-up.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Asking a compositor to step aside is for full-screen games; for a window it only flickers.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+// Events the library never reads: ignoring them keeps them out of the queue, so they cannot
+// wake an idle loop. Drops also stay off, so windows do not advertise drag-and-drop.
+void ignoreUnusedEvents() {
+    const Uint32 unused[] = {
+        SDL_TEXTEDITING, SDL_TEXTEDITING_EXT, SDL_KEYMAPCHANGED, SDL_DOLLARGESTURE, SDL_DOLLARRECORD,
+        SDL_MULTIGESTURE, SDL_CLIPBOARDUPDATE, SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE,
+        SDL_DISPLAYEVENT, SDL_LOCALECHANGED, SDL_SYSWMEVENT, SDL_APP_TERMINATING, SDL_APP_LOWMEMORY,
+    };
+    for (Uint32 type : unused) SDL_EventState(type, SDL_IGNORE);
+}
+
+// SDL connects to the session bus at start-up (for screen-saver and input-method services).
+// With no bus address in the environment and no bus at the standard per-user path, libdbus
+// falls back to X11 "autolaunch": it forks dbus-launch to start a bus of its own, which
+// costs a fork and exec where dbus-launch is missing (1-2 ms) and leaves a daemon running
+// where it is present. An input method cannot be reached through a bus that did not exist
+// before, so in that case the bus is declared absent instead.
+void avoidSessionBusAutolaunch() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address) return;
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    if (runtimeDir && *runtimeDir && access((std::string(runtimeDir) + "/bus").c_str(), F_OK) == 0) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+}  // namespace
+
+struct SdlHost::State final : SdlWindowLookup {
+    State() : translator(*this, registerWakeEvent()) {}
+    ~State() override {
+        windows.clear();
+        if (anchor) SDL_DestroyWindow(anchor);
+    }
+
+    static Uint32 registerWakeEvent() {
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type == static_cast<Uint32>(-1)) fail("cannot register the wake-up event");
+        return type;
+    }
+
+    bool clientSizeOf(WindowId window, int& width, int& height) const override {
+        const auto found = windows.find(window);
+        if (found == windows.end()) return false;
+        found->second->clientSize(width, height);
+        return true;
+    }
+
+    WindowId quitTarget() const override {
+        for (const auto& [id, window] : windows)
+            if (window->options().kind == WindowKind::Main) return id;
+        return kNoWindow;
+    }
+
+    SdlWindow& window(WindowId id) const {
+        const auto found = windows.find(id);
+        if (found == windows.end()) throw std::invalid_argument("no window with id " + std::to_string(id));
+        return *found->second;
+    }
+
+    // SDL sleeps in the window system's queue only while some window exists; with none it
+    // wakes every millisecond to look for events. A hidden 1 x 1 window keeps it asleep
+    // when the library has no window (before the first, after the last).
+    void keepSomethingToWaitOn() {
+        if (windows.empty() && !anchor) anchor = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    }
+
+    // SDL's window ids grow, so the map's order is creation order.
+    std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
+    SDL_Window* anchor = nullptr;
+    SdlEventTranslator translator;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+SdlHost::SdlHost() {
+    if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");
+    try {
+        setHints();
+        avoidSessionBusAutolaunch();
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start the window system");
+        ignoreUnusedEvents();
+        // SDL starts with text input on; the library turns it on where text is typed.
+        SDL_StopTextInput();
+        state_ = std::make_unique<State>();
+    } catch (...) {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+        hostAlive = false;
+        throw;
+    }
+}
+
+SdlHost::~SdlHost() {
+    state_.reset();
+    SDL_Quit();
+    hostAlive = false;
+}
+
+WindowId SdlHost::createWindow(const WindowOptions& options) {
+    SDL_Window* owner = nullptr;
+    if (options.owner != kNoWindow) owner = state_->window(options.owner).handle();
+    auto window = std::make_unique<SdlWindow>(options, owner);
+    const WindowId id = window->id();
+    state_->windows.emplace(id, std::move(window));
+    return id;
+}
+
+void SdlHost::showWindow(WindowId window) { SDL_ShowWindow(state_->window(window).handle()); }
+
+void SdlHost::destroyWindow(WindowId window) {
+    state_->window(window);
+    state_->windows.erase(window);
+}
+
+void SdlHost::setTitle(WindowId window, const std::string& title) {
+    state_->window(window).setTitle(title);
+}
+
+void SdlHost::clientSize(WindowId window, int& width, int& height) const {
+    state_->window(window).clientSize(width, height);
+}
+
+void SdlHost::present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) {
+    state_->window(window).present(frame, dirty);
+}
+
+bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
+    if (timeoutSeconds && std::isnan(*timeoutSeconds)) throw std::invalid_argument("waitEvent timeout is NaN");
+    const bool limited = timeoutSeconds && std::isfinite(*timeoutSeconds);
+    const double deadline = limited ? now() + *timeoutSeconds : 0;
+    state_->keepSomethingToWaitOn();
+    for (;;) {
+        SDL_Event event;
+        int got = 0;
+        if (!limited) {
+            if (SDL_WaitEvent(&event) == 0) fail("waiting for events failed");
+            got = 1;
+        } else {
+            const double left = deadline - now();
+            if (left <= 0) {
+                got = SDL_PollEvent(&event);
+            } else {
+                // Rounded up: waking a little early would only mean a second, empty wait.
+                const double ms = std::ceil(left * 1000.0);
+                got = SDL_WaitEventTimeout(&event, ms >= INT_MAX ? INT_MAX : static_cast<int>(ms));
+            }
+        }
+        if (!got) return false;
+        if (std::optional<Event> translated = state_->translator.translate(event)) {
+            out = std::move(*translated);
+            return true;
+        }
+        // An event we do not report: wait again for what is left of the timeout (once past
+        // the deadline that is a poll, which ends the loop when the queue is empty).
+    }
+}
+
+void SdlHost::wake() {
+    SDL_Event event{};
+    event.type = state_->translator.wakeEventType();
+    SDL_PushEvent(&event);
+}
+
+double SdlHost::now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - state_->start).count();
+}
+
+void SdlHost::startTextInput(WindowId window) {
+    state_->window(window);
+    SDL_StartTextInput();
+}
+
+void SdlHost::stopTextInput(WindowId window) {
+    state_->window(window);
+    SDL_StopTextInput();
+}
+
+std::string SdlHost::clipboardText() const {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void SdlHost::setClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) fail("cannot set the clipboard");
+}
+
+std::string SdlHost::decimalSymbol() const { return localeDecimalSymbol(); }
+
+}  // namespace plat::host

@@ -1,0 +1,41 @@
+#pragma once
+#include <SDL_video.h>
+
+#include <span>
+#include <string>
+
+#include "plat/host/Host.h"
+
+namespace plat::host {
+
+// One SDL window and the pixels it shows. Created hidden; the host shows it.
+class SdlWindow {
+public:
+    // `owner`: for a dialog, the window it is centred on and transient for (may be null).
+    // Throws std::runtime_error with SDL's reason when the window cannot be made.
+    SdlWindow(const WindowOptions& options, SDL_Window* owner);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    WindowId id() const { return SDL_GetWindowID(window_); }
+    SDL_Window* handle() const { return window_; }
+    const WindowOptions& options() const { return options_; }
+    void clientSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+    void setTitle(const std::string& title);
+
+    // Copies the dirty parts of `frame` into the window surface and sends them to the screen.
+    // After the surface was made anew (a resize), the whole frame goes, whatever `dirty` says.
+    void present(const PixelView& frame, std::span<const IntRect> dirty);
+
+private:
+    void setIcon();
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    // The surface the last present drew into; SDL makes a new one when the size changes.
+    SDL_Surface* lastSurface_ = nullptr;
+    int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+}  // namespace plat::host

@@ -1,0 +1,93 @@
+#pragma once
+// The application object: start-up hooks, the forms to create, the run loop, exception
+// reporting and the end of the process. It exists before main() runs.
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "plat/controls/TForm.h"
+#include "plat/core/TComponent.h"
+#include "plat/host/Host.h"
+
+namespace plat {
+
+class TApplication : public TComponent {
+    PLAT_CLASS(TApplication)
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Which host the application talks to; by default the real window system, made at
+    // Initialize. Tests give a headless one before Initialize.
+    void UseHost(std::unique_ptr<host::Host> host);
+    host::Host& Host() const { return *host_; }
+    bool HasHost() const { return host_ != nullptr; }
+
+    // Runs the start-up hooks: class registration, regional settings, the host.
+    void Initialize();
+    static void AddStartupHook(std::function<void()> hook);
+
+    // Registers a form class for creation by Run(); no window exists yet.
+    template <class T>
+    void CreateForm(T*& reference) {
+        pending_.push_back([&reference](TComponent* owner) -> TForm* {
+            // The reference holds the instance from the moment it exists, also while
+            // its constructor runs; a failing constructor sets it back to null.
+            void* memory = ::operator new(sizeof(T));
+            reference = static_cast<T*>(memory);
+            try {
+                return new (memory) T(owner);
+            } catch (...) {
+                reference = nullptr;
+                ::operator delete(memory);
+                throw;
+            }
+        });
+    }
+
+    // Creates the registered forms, shows the main form and runs the loop until it closes.
+    // An error while creating the windows ends the process with exit code 1.
+    void Run();
+
+    // The steps of Run(), for hosts that are driven from outside (tests).
+    void CreateForms();  // throws what a constructor throws
+    void ShowMainForm();
+    // Paints what is pending, then waits for one event (or the next animation frame) and
+    // dispatches it. Returns false when the host has no more events to give.
+    bool HandleMessage();
+    // Dispatches every event queued now, then paints. For driven hosts.
+    void ProcessMessages();
+
+    // Forgets the forms (already destroyed) and the host, so a test can start afresh.
+    void ResetForTests();
+
+    TForm* MainForm() const { return mainForm_; }
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+
+    // Reports an exception that escaped a handler: a message box with its message.
+    void HandleException(const std::exception& e);
+    void ShowMessageBox(const std::string& text);
+    bool InModalBox() const { return modalDepth_ > 0; }
+
+private:
+    void dispatch(const host::Event& e);
+    void paintAll();
+    std::optional<double> nextTimeout() const;
+    void tick();
+
+    std::unique_ptr<host::Host> host_;
+    std::vector<std::function<TForm*(TComponent*)>> pending_;
+    std::vector<TForm*> forms_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool hooksRun_ = false;
+    int modalDepth_ = 0;
+};
+
+extern TApplication* Application;
+
+}  // namespace plat

@@ -1,0 +1,159 @@
+#include "plat/runtime/TApplication.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "app/WindowIcons.h"
+#include "plat/controls/Registration.h"
+#include "plat/runtime/Exception.h"
+#include "plat/runtime/FormatSettings.h"
+#include "plat/host/SdlHost.h"
+#include "plat/styles/Animator.h"
+
+namespace plat {
+
+namespace {
+std::vector<std::function<void()>>& startupHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+// The application object is made before main() and released after it.
+std::unique_ptr<TApplication> applicationHolder(new TApplication());
+}  // namespace
+
+TApplication* Application = applicationHolder.get();
+
+const ClassInfo& TApplication::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TApplication>("TApplication", &TComponent::StaticClass()).build();
+    return info;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    // Windows first, then the window system they live in.
+    DestroyComponents();
+    TForm::SetHost(nullptr);
+    host_.reset();
+}
+
+void TApplication::UseHost(std::unique_ptr<host::Host> host) {
+    host_ = std::move(host);
+    TForm::SetHost(host_.get());
+}
+
+void TApplication::AddStartupHook(std::function<void()> hook) { startupHooks().push_back(std::move(hook)); }
+
+void TApplication::Initialize() {
+    registerControlClasses();
+    if (!host_) UseHost(std::make_unique<host::SdlHost>());
+    // The user's decimal symbol is read once, here.
+    InitFormatSettings(host_->decimalSymbol());
+    TForm::SetWindowIcons(loadWindowIcons());
+    if (!hooksRun_) {
+        hooksRun_ = true;
+        for (auto& hook : startupHooks()) hook();
+    }
+}
+
+void TApplication::ResetForTests() {
+    DestroyComponents();
+    forms_.clear();
+    pending_.clear();
+    mainForm_ = nullptr;
+    terminated_ = false;
+    modalDepth_ = 0;
+    TForm::SetHost(nullptr);
+    host_.reset();
+}
+
+void TApplication::CreateForms() {
+    if (!host_) Initialize();
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& create : pending) {
+        TForm* form = create(this);
+        forms_.push_back(form);
+        if (!mainForm_) {
+            mainForm_ = form;
+            form->OnCloseRequested = [this](TForm&) { Terminate(); };
+        }
+    }
+}
+
+void TApplication::ShowMainForm() {
+    if (mainForm_) mainForm_->Show();
+}
+
+void TApplication::Run() {
+    try {
+        CreateForms();
+    } catch (const std::exception& e) {
+        const std::string text = ExceptionClassName(e) + ": " + e.what();
+        std::fprintf(stderr, "%s\n", text.c_str());
+        if (host_) ShowMessageBox(text);
+        std::exit(1);
+    }
+    ShowMainForm();
+    while (!terminated_)
+        if (!HandleMessage()) break;
+}
+
+std::optional<double> TApplication::nextTimeout() const {
+    const Animator& animator = Animator::instance();
+    if (!animator.hasRunning()) return std::nullopt;
+    return std::max(0.0, animator.nextDue() - host_->now());
+}
+
+void TApplication::tick() {
+    Animator& animator = Animator::instance();
+    if (animator.hasRunning()) animator.tick(host_->now());
+}
+
+void TApplication::paintAll() {
+    for (TForm* f : forms_)
+        if (f->Visible()) f->PaintPending();
+}
+
+bool TApplication::HandleMessage() {
+    paintAll();
+    host::Event e;
+    const std::optional<double> timeout = nextTimeout();
+    const bool got = host_->waitEvent(e, timeout);
+    tick();
+    if (got) dispatch(e);
+    return got || timeout.has_value();
+}
+
+void TApplication::ProcessMessages() {
+    host::Event e;
+    while (!terminated_ && host_->waitEvent(e, 0.0)) {
+        tick();
+        dispatch(e);
+    }
+    tick();
+    paintAll();
+}
+
+void TApplication::dispatch(const host::Event& e) {
+    try {
+        for (TForm* f : forms_)
+            if (f->WindowHandle() == e.window) {
+                f->HandleEvent(e, modalDepth_ > 0);
+                return;
+            }
+    } catch (const EAbort&) {
+    } catch (const std::exception& ex) {
+        HandleException(ex);
+    }
+}
+
+void TApplication::HandleException(const std::exception& e) {
+    if (dynamic_cast<const EAbort*>(&e)) return;
+    ShowMessageBox(e.what());
+}
+
+}  // namespace plat

@@ -1,0 +1,201 @@
+#pragma once
+// The base of every visual object, style objects and controls alike: bounds, alignment,
+// the composed transform and its inverse, hit-testing, opacity, visibility, states,
+// painting order and invalidation.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "plat/core/TElement.h"
+#include "plat/core/TPosition.h"
+#include "plat/graphics/Canvas.h"
+#include "plat/graphics/Geometry.h"
+#include "plat/graphics/Matrix.h"
+#include "plat/scene/Align.h"
+#include "plat/scene/Input.h"
+
+namespace plat {
+
+class IScene;
+class TControl;
+
+// Touch settings of a control: the gesture manager that recognises its strokes and the
+// touch gestures delivered over it.
+class TTouchManager : public TObject {
+    PLAT_CLASS(TTouchManager)
+public:
+    TComponent* GestureManager() const { return gestureManager_; }
+    void SetGestureManager(TComponent* manager) { gestureManager_ = manager; }
+    TInteractiveGestures InteractiveGestures() const { return interactive_; }
+    void SetInteractiveGestures(TInteractiveGestures g) { interactive_ = g; }
+
+private:
+    TComponent* gestureManager_ = nullptr;
+    TInteractiveGestures interactive_;
+};
+
+class TControl : public TElement {
+    PLAT_CLASS(TControl)
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    // Geometry, relative to the parent control.
+    TPosition* Position() const { return position_.get(); }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    virtual void SetWidth(float w);
+    virtual void SetHeight(float h);
+    void SetSize(float w, float h);
+    void SetBounds(float x, float y, float w, float h);
+    gfx::RectF LocalRect() const { return {0, 0, width_, height_}; }
+    gfx::RectF BoundsRect() const;  // in the parent's coordinates, untransformed
+
+    TAlignLayout Align() const { return align_; }
+    void SetAlign(TAlignLayout a);
+    TBounds* Padding() const { return padding_.get(); }
+    TBounds* Margins() const { return margins_.get(); }
+
+    // Transform: scaled from the top-left corner, turned about RotationCenter of the scaled size.
+    TPosition* Scale() const { return scale_.get(); }
+    TPosition* RotationCenter() const { return rotationCenter_.get(); }
+    float RotationAngle() const { return rotationAngle_; }
+    void SetRotationAngle(float degrees);
+
+    float Opacity() const { return opacity_; }
+    void SetOpacity(float o);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    bool HitTest() const { return hitTest_; }
+    void SetHitTest(bool h) { hitTest_ = h; }
+    bool ClipChildren() const { return clipChildren_; }
+    void SetClipChildren(bool c);
+    bool Locked() const { return locked_; }
+    void SetLocked(bool l) { locked_ = l; }
+    std::int64_t TabOrder() const { return tabOrder_; }
+    void SetTabOrder(std::int64_t t) { tabOrder_ = t; }
+    bool CanFocus() const { return canFocus_; }
+    void SetCanFocus(bool c) { canFocus_ = c; }
+    bool DisableFocusEffect() const { return disableFocusEffect_; }
+    void SetDisableFocusEffect(bool d) { disableFocusEffect_ = d; }
+    TTouchManager* Touch() const { return touch_.get(); }
+
+    // States, kept by the window and the control's own input handling.
+    bool IsMouseOver() const { return isMouseOver_; }
+    bool IsPressed() const { return isPressed_; }
+    bool IsFocused() const { return isFocused_; }
+    void SetIsMouseOver(bool v);
+    void SetIsFocused(bool v);
+    void SetIsPressedState(bool v);
+
+    // The value of a state by its trigger name, or nullopt when the control has no such state.
+    virtual std::optional<bool> StateValue(std::string_view state) const;
+
+    // Visible and enabled along the whole parent chain.
+    bool IsShown() const;
+    bool IsEnabledInChain() const;
+
+    // The composed transform: own coordinates → the window's client coordinates.
+    const gfx::Matrix& AbsoluteMatrix() const;
+    const gfx::Matrix& InverseAbsoluteMatrix() const;
+    gfx::Matrix LocalMatrix() const;  // own coordinates → parent's
+    gfx::PointF AbsoluteToLocal(gfx::PointF p) const;
+    gfx::PointF LocalToAbsolute(gfx::PointF p) const;
+    gfx::RectF AbsoluteRect() const;  // bounding box on screen of the own rectangle
+    // Bounding box on screen of everything this control and its descendants draw.
+    gfx::RectF PaintBounds() const;
+
+    TControl* ParentControl() const { return parentControl_; }
+    std::vector<TControl*> Controls() const;
+    IScene* Scene() const;
+
+    // The topmost enabled, visible control that takes hits at the client point, this one included.
+    virtual TControl* ObjectAtPoint(gfx::PointF clientPoint);
+    bool PointInObject(gfx::PointF clientPoint) const;
+
+    // Painting: own content in own coordinates, then the children in stored order.
+    void PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty);
+    void Repaint();
+    void InvalidateArea();  // own and descendants' painted area
+
+    // Lays out aligned children in this control's rectangle.
+    void Realign();
+
+    // Input, in own coordinates. The window calls these.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, float x, float y);
+    virtual void MouseMove(TShiftState shift, float x, float y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, float x, float y);
+    virtual void MouseWheel(TShiftState shift, int wheelDelta, bool& handled);
+    virtual void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift);
+    virtual void KeyUp(TKey& key, char32_t& keyChar, TShiftState shift);
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    virtual void DoEnter() {}  // gains focus
+    virtual void DoExit() {}   // loses focus
+    virtual void Click();
+    // Whether a press captures the pointer until release.
+    virtual bool CapturesMouse() const { return false; }
+    // The control that handles touch gestures over this one: itself or an ancestor.
+    virtual bool HandleGesture(const TGestureEventInfo&) { return false; }
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TMouseWheelEvent OnMouseWheel;
+    TKeyEvent OnKeyDown;
+    TNotifyEvent OnResize;
+    TGestureEvent OnGesture;
+
+protected:
+    virtual void Paint(gfx::Canvas&) {}
+    // After the children have been painted.
+    virtual void AfterPaint(gfx::Canvas&) {}
+    virtual void Resized() {}
+    // A state that style triggers may name changed ("IsMouseOver", "IsPressed", "IsFocused"...).
+    virtual void StateChanged(std::string_view state);
+    virtual void AlignChanged() {}
+    // Where aligned children are laid out; by default the rectangle less Padding.
+    virtual gfx::RectF ContentRect() const;
+    // Extra area around the own rectangle that painting may touch (glows, shadows).
+    virtual float PaintMargin() const { return 0; }
+
+    void AddElement(TElement* child) override;
+    void RemoveElement(TElement* child) override;
+    void ParentChanged() override;
+    void Loaded() override;
+
+    void TransformChanged();
+    void SizeChanged(float oldWidth, float oldHeight);
+
+private:
+    void invalidateMatrix() const;
+    void parentRealign();
+
+    std::unique_ptr<TPosition> position_;
+    std::unique_ptr<TPosition> scale_;
+    std::unique_ptr<TPosition> rotationCenter_;
+    std::unique_ptr<TBounds> padding_;
+    std::unique_ptr<TBounds> margins_;
+    std::unique_ptr<TTouchManager> touch_;
+    float width_ = 0, height_ = 0;
+    float rotationAngle_ = 0;
+    float opacity_ = 1;
+    TAlignLayout align_ = TAlignLayout::alNone;
+    bool visible_ = true, enabled_ = true, hitTest_ = true, clipChildren_ = false, locked_ = false;
+    bool canFocus_ = false, disableFocusEffect_ = false;
+    bool isMouseOver_ = false, isPressed_ = false, isFocused_ = false;
+    bool realigning_ = false;
+    std::int64_t tabOrder_ = -1;
+    TControl* parentControl_ = nullptr;
+
+    gfx::RectF painted_;  // PaintBounds() when last painted
+    mutable bool matrixValid_ = false;
+    mutable gfx::Matrix absolute_;
+    mutable gfx::Matrix inverse_;
+};
+
+}  // namespace plat

@@ -1,0 +1,29 @@
+#pragma once
+// What the styles layer needs of a control that wears a style. The controls layer sits
+// above this one, so lookup, cloning and the part search reach styled controls only
+// through this interface.
+
+#include <string>
+
+namespace plat {
+class TControl;
+}
+
+namespace plat::styles {
+
+class IStyledControl {
+public:
+    // The key asked for first; empty when the control names none.
+    virtual const std::string& StyleLookup() const = 0;
+    // The key used when StyleLookup is empty.
+    virtual std::string DefaultStyleLookupName() const = 0;
+    // The style copy the control wears, or null. Copies are never copied along.
+    virtual TControl* ResourceLink() const = 0;
+    // The control itself: its class chain gives the fallback keys, its states drive triggers.
+    virtual const TControl& AsControl() const = 0;
+
+protected:
+    ~IStyledControl() = default;
+};
+
+}  // namespace plat::styles

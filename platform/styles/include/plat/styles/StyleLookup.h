@@ -1,0 +1,27 @@
+#pragma once
+// How a control finds its style object, and the library's default style.
+//
+// First the control's StyleLookup, when it has one: in the control's book, then in the
+// default style, then in every other loaded book, the most recent first. Then the class
+// keys in the book: the StyleLookup again, the control's default key, and the class name
+// without its first letter + "style". Finally the same keys in the default style,
+// followed by the parent class's name without its first letter + "style".
+
+#include "plat/styles/IStyledControl.h"
+#include "plat/styles/TStyleBook.h"
+
+namespace plat {
+class TControl;
+}
+
+namespace plat::styles {
+
+// The style object to copy for the control, or null when neither source has one.
+// `book` may be null (the window follows no book).
+TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control);
+
+// The library's own look, read from its embedded text the first time it is asked for and
+// kept for the rest of the run.
+const TStyleBook& DefaultStyle();
+
+}  // namespace plat::styles

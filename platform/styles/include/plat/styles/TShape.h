@@ -1,0 +1,32 @@
+#pragma once
+// The base of the drawn style objects: a fill and an outline, painted inside the object's
+// own rectangle. The outline is kept inside the bounds: shapes are drawn along ShapeRect().
+
+#include <memory>
+
+#include "plat/scene/TControl.h"
+#include "plat/styles/TBrush.h"
+#include "plat/styles/TStrokeBrush.h"
+
+namespace plat {
+
+class TShape : public TControl {
+    PLAT_CLASS(TShape)
+public:
+    explicit TShape(TComponent* owner);
+
+    TBrush* Fill() const { return fill_.get(); }
+    TStrokeBrush* Stroke() const { return stroke_.get(); }
+
+protected:
+    // The own rectangle less half the outline's thickness on every side.
+    gfx::RectF ShapeRect() const;
+    bool HasFill() const { return !fill_->IsInvisible(); }
+    bool HasStroke() const { return !stroke_->IsInvisible(); }
+
+private:
+    std::unique_ptr<TBrush> fill_;
+    std::unique_ptr<TStrokeBrush> stroke_;
+};
+
+}  // namespace plat

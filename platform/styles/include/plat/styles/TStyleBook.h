@@ -1,0 +1,70 @@
+#pragma once
+// Holds one style text, read once into a tree of style objects that the book keeps. The
+// text is an embedded resource named by StyleResource. A text that cannot be read, or
+// that describes itself as meant for other platforms, leaves the book empty; LastError()
+// says why.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plat/core/Loader.h"
+#include "plat/core/TElement.h"
+
+namespace plat {
+
+class TStyleBook : public TElement {
+    PLAT_CLASS(TStyleBook)
+public:
+    explicit TStyleBook(TComponent* owner);
+    ~TStyleBook() override;
+
+    // The key of the embedded style text (plat::resources). Read when set, or once loading
+    // is complete if set while the book is being loaded.
+    const std::string& StyleResource() const { return styleResource_; }
+    void SetStyleResource(const std::string& key);
+
+    // Reads a style text, replacing what the book held. False when it is refused; the book
+    // is then empty.
+    bool LoadStyleText(std::string_view text);
+    void Clear();
+
+    // The outermost object of the text; null when the book is empty.
+    const TElement* Root() const { return root_.get(); }
+    bool IsEmpty() const { return !root_; }
+    // The style object for a key: first the direct children of the outermost object in
+    // text order, then depth first through every child that is not a styled control.
+    // Keys compare ignoring ASCII case; the style description never matches.
+    TElement* FindStyle(std::string_view key) const;
+
+    // Why the last text was refused; nullopt when it was taken.
+    const std::optional<LoadFault>& LastError() const { return lastError_; }
+    // Properties of the last text that were not known or whose values were not taken.
+    const std::vector<LoadFault>& Skipped() const { return skipped_; }
+
+    // The books holding a style tree, the most recently loaded last. The library's default
+    // style is not among them.
+    static const std::vector<const TStyleBook*>& LoadedBooks();
+
+protected:
+    void Loaded() override;
+
+private:
+    friend const TStyleBook& makeDefaultStyleBook();
+    void refuse(int line, std::string message);
+    void listLoaded(bool listed);
+    void indexKeys();
+
+    std::string styleResource_;
+    std::unique_ptr<TElement> root_;
+    std::optional<LoadFault> lastError_;
+    std::vector<LoadFault> skipped_;
+    // Direct children of the root by lower-case key, the first of each key only.
+    std::vector<std::pair<std::string, TElement*>> topKeys_;
+    bool pendingRead_ = false;
+    bool unlisted_ = false;  // the default style stays out of LoadedBooks()
+};
+
+}  // namespace plat

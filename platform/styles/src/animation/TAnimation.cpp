@@ -1,0 +1,192 @@
+#include "plat/styles/TAnimation.h"
+
+#include <cmath>
+#include <limits>
+
+#include "plat/scene/Scene.h"
+#include "plat/scene/TControl.h"
+#include "plat/styles/Animator.h"
+
+namespace plat {
+
+const ClassInfo& TAnimation::StaticClass() {
+    using A = TAnimation;
+    static const ClassInfo info = ClassBuilder<A>("TAnimation", &TElement::StaticClass())
+                                      .property<&A::Duration, &A::SetDuration>("Duration")
+                                      .property<&A::Delay, &A::SetDelay>("Delay")
+                                      .property<&A::PropertyName, &A::SetPropertyName>("PropertyName")
+                                      .property<&A::Trigger, &A::SetTrigger>("Trigger")
+                                      .property<&A::TriggerInverse, &A::SetTriggerInverse>("TriggerInverse")
+                                      .property<&A::Inverse, &A::SetInverse>("Inverse")
+                                      .property<&A::AutoReverse, &A::SetAutoReverse>("AutoReverse")
+                                      .property<&A::Loop, &A::SetLoop>("Loop")
+                                      .property<&A::Enabled, &A::SetEnabled>("Enabled")
+                                      .property<&A::StartFromCurrent, &A::SetStartFromCurrent>("StartFromCurrent")
+                                      .property<&A::Interpolation, &A::SetInterpolation>("Interpolation")
+                                      .property<&A::AnimationType, &A::SetAnimationType>("AnimationType")
+                                      .build();
+    return info;
+}
+
+TAnimation::TAnimation(TComponent* owner) : TElement(owner) {}
+
+TAnimation::~TAnimation() {
+    if (running_) styles::Animator::instance().remove(*this);
+}
+
+void TAnimation::SetPropertyName(const std::string& path) {
+    if (path == propertyName_) return;
+    propertyName_ = path;
+    targetResolved_ = false;
+}
+
+void TAnimation::SetTrigger(const std::string& text) {
+    triggerText_ = text;
+    std::string why;
+    auto parsed = styles::Trigger::parse(text, &why);
+    trigger_ = parsed ? std::move(*parsed) : styles::Trigger{};
+    triggerError_ = parsed ? std::string{} : why;
+}
+
+void TAnimation::SetTriggerInverse(const std::string& text) {
+    triggerInverseText_ = text;
+    std::string why;
+    auto parsed = styles::Trigger::parse(text, &why);
+    triggerInverse_ = parsed ? std::move(*parsed) : styles::Trigger{};
+    triggerInverseError_ = parsed ? std::string{} : why;
+}
+
+void TAnimation::SetEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    // Stored values only take effect when a style is applied; a style book's own
+    // animations never run.
+    if (!e && running_) Stop();
+}
+
+const PropertyRef& TAnimation::Target() {
+    if (!targetResolved_) {
+        target_ = Parent() && !propertyName_.empty() ? findProperty(*Parent(), propertyName_) : PropertyRef{};
+        targetResolved_ = true;
+    }
+    return target_;
+}
+
+void TAnimation::ParentChanged() {
+    TElement::ParentChanged();
+    targetResolved_ = false;
+    if (running_) Stop();
+}
+
+// --- running --------------------------------------------------------------------------
+
+bool TAnimation::canTween() const {
+    if (!(duration_ > 0) || !std::isfinite(duration_)) return false;
+    auto* part = dynamic_cast<const TControl*>(Parent());
+    return part && part->Scene() && part->IsShown();
+}
+
+void TAnimation::Start() {
+    progress_ = inverse_ ? 1.0f : 0.0f;
+    runTowards(inverse_ ? 0.0f : 1.0f);
+}
+
+void TAnimation::Stop() {
+    if (!running_) return;
+    running_ = false;
+    styles::Animator::instance().remove(*this);
+}
+
+void TAnimation::runTowards(float goal) {
+    if (startFromCurrent_ && goal == 1 && progress_ == 0) TakeCurrentAsStart();
+    if (!canTween()) {
+        Stop();
+        // Without a clock the run is over at once: where it would come to rest.
+        jumpTo(autoReverse_ && !loop_ ? 1 - goal : goal);
+        return;
+    }
+    const auto* part = static_cast<const TControl*>(Parent());
+    const double now = part->Scene()->SceneTime();
+    const float delay = std::isfinite(delay_) && delay_ > 0 ? delay_ : 0.0f;
+    origin_ = progress_;
+    goal_ = goal;
+    begin_ = now + delay;
+    lastUpdate_ = now;
+    if (!running_) {
+        running_ = true;
+        styles::Animator::instance().add(*this);
+    }
+    show(progress_);
+}
+
+void TAnimation::jumpTo(float progress) {
+    progress_ = progress;
+    show(progress);
+}
+
+void TAnimation::show(float progress) { ApplyValue(styles::interpolate(interpolation_, animationType_, progress)); }
+
+double TAnimation::NextDue() const {
+    if (!running_) return std::numeric_limits<double>::infinity();
+    if (lastUpdate_ < begin_) return begin_;
+    return lastUpdate_ + styles::Animator::kFrameInterval;
+}
+
+bool TAnimation::Advance(double now) {
+    if (!running_) return false;
+    if (now < begin_) return true;
+    lastUpdate_ = now;
+    const double d = duration_;
+    const double elapsed = now - begin_;
+    const double dir = goal_ >= 0.5f ? 1.0 : -1.0;
+    const double firstLeg = std::fabs(static_cast<double>(goal_) - origin_) * d;
+    const double back = 1.0 - goal_;  // the end opposite the goal
+    double p = goal_;
+    bool done = false;
+    if (elapsed < firstLeg) {
+        p = origin_ + dir * elapsed / d;
+    } else {
+        const double rest = elapsed - firstLeg;
+        if (!autoReverse_ && !loop_) {
+            done = true;
+        } else if (!loop_) {
+            // Out to the goal, then all the way back.
+            if (rest < d) p = goal_ - dir * rest / d;
+            else p = back, done = true;
+        } else if (!autoReverse_) {
+            p = back + dir * std::fmod(rest, d) / d;
+        } else {
+            const double c = std::fmod(rest, 2 * d);
+            p = c < d ? goal_ - dir * c / d : back + dir * (c - d) / d;
+        }
+    }
+    progress_ = static_cast<float>(std::fmin(1.0, std::fmax(0.0, p)));
+    show(progress_);
+    if (done) finish();
+    return !done;
+}
+
+void TAnimation::finish() {
+    running_ = false;
+    styles::Animator::instance().remove(*this);
+}
+
+// --- triggers -------------------------------------------------------------------------
+
+void TAnimation::StyleApplied(const TControl& states) {
+    if (trigger_.empty() && triggerInverse_.empty()) {
+        if (enabled_) Start();
+        return;
+    }
+    Stop();
+    if (triggerInverse_.matches(states)) jumpTo(0);
+    if (trigger_.matches(states)) jumpTo(1);
+}
+
+void TAnimation::StateChanged(const TControl& states, std::string_view state) {
+    // The inverse first, so that with both matching the forward run wins.
+    if (triggerInverse_.names(state) && triggerInverse_.matches(states)) runTowards(0);
+    if (trigger_.names(state) && trigger_.matches(states)) runTowards(1);
+}
+
+}  // namespace plat

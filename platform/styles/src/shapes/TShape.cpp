@@ -1,0 +1,31 @@
+#include "plat/styles/TShape.h"
+
+namespace plat {
+
+const ClassInfo& TShape::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TShape>("TShape", &TControl::StaticClass())
+                                      .object<&TShape::Fill>("Fill")
+                                      .object<&TShape::Stroke>("Stroke")
+                                      .build();
+    return info;
+}
+
+TShape::TShape(TComponent* owner)
+    : TControl(owner),
+      fill_(std::make_unique<TBrush>(TBrushKind::bkSolid, 0xFFFFFFFF)),
+      stroke_(std::make_unique<TStrokeBrush>(TBrushKind::bkSolid, 0xFF000000)) {
+    SetHitTest(false);
+    fill_->OnChange = [this] { Repaint(); };
+    // The thickness moves the outline, and with it what the shape covers.
+    stroke_->OnChange = [this] { Repaint(); };
+}
+
+gfx::RectF TShape::ShapeRect() const {
+    gfx::RectF r = LocalRect();
+    if (stroke_->Kind() == TBrushKind::bkNone) return r;
+    const float half = stroke_->Thickness() / 2;
+    if (!(half > 0)) return r;
+    return r.inflated(-half, -half);
+}
+
+}  // namespace plat

@@ -1,0 +1,90 @@
+#include "ShowcaseDriver.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace showcase::testing {
+
+using plat::Application;
+namespace host = plat::host;
+
+ShowcaseDriver::ShowcaseDriver() {
+    // A fresh application object for every test, as a fresh process would have.
+    if (Form1) throw std::logic_error("one ShowcaseDriver at a time");
+    auto headless = std::make_unique<host::HeadlessHost>();
+    host_ = headless.get();
+    Application->UseHost(std::move(headless));
+    // A message box is answered as a user would: it is read, then OK is pressed.
+    host_->setIdleHook([this] {
+        for (host::WindowId w : host_->windows()) {
+            const host::WindowOptions& o = host_->options(w);
+            if (o.kind == host::WindowKind::Dialog && host_->isShown(w)) {
+                messages_.push_back(o.accessibleText);
+                host_->keyDown(w, host::Key::Enter);
+                return true;
+            }
+        }
+        return false;
+    });
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForms();
+    Application->ShowMainForm();
+    Application->ProcessMessages();
+}
+
+ShowcaseDriver::~ShowcaseDriver() {
+    delete Form1;
+    Form1 = nullptr;
+    Application->ResetForTests();
+}
+
+void ShowcaseDriver::pump() { Application->ProcessMessages(); }
+
+void ShowcaseDriver::click(float x, float y) {
+    host_->click(window(), x, y + menuHeight());
+    pump();
+}
+void ShowcaseDriver::press(float x, float y) {
+    host_->mouseMove(window(), x, y + menuHeight());
+    host_->mouseDown(window(), x, y + menuHeight());
+    pump();
+}
+void ShowcaseDriver::release(float x, float y) {
+    host_->mouseUp(window(), x, y + menuHeight());
+    pump();
+}
+void ShowcaseDriver::move(float x, float y) {
+    host_->mouseMove(window(), x, y + menuHeight(), host_->pendingEvents() ? 0 : 0);
+    pump();
+}
+void ShowcaseDriver::wheel(float x, float y, int delta) {
+    host_->mouseMove(window(), x, y + menuHeight());
+    host_->wheel(window(), x, y + menuHeight(), delta);
+    pump();
+}
+void ShowcaseDriver::key(host::Key k, host::Modifiers modifiers) {
+    host_->keyDown(window(), k, modifiers);
+    host_->keyUp(window(), k, modifiers);
+    pump();
+}
+void ShowcaseDriver::type(const std::string& utf8) {
+    host_->typeText(window(), utf8);
+    pump();
+}
+void ShowcaseDriver::clickWindow(float x, float y) {
+    host_->click(window(), x, y);
+    pump();
+}
+
+plat::gfx::PointF ShowcaseDriver::centreOf(const plat::TControl& control) const {
+    const plat::gfx::PointF p = control.LocalToAbsolute({control.Width() / 2, control.Height() / 2});
+    return {p.x, p.y - menuHeight()};
+}
+
+void ShowcaseDriver::clickOn(const plat::TControl& control) {
+    const plat::gfx::PointF p = centreOf(control);
+    click(p.x, p.y);
+}
+
+}  // namespace showcase::testing

@@ -1,0 +1,141 @@
+// The SDL host's own calls, in this process, against a private X server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "plat/host/SdlHost.h"
+#include "xkit/XDisplay.h"
+#include "xkit/XvfbServer.h"
+
+using namespace plat::host;
+
+namespace {
+
+class SdlHostInProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xkit::XvfbServer::available()) GTEST_SKIP() << "Xvfb is not installed";
+        server = std::make_unique<xkit::XvfbServer>();
+        setenv("DISPLAY", server->display().c_str(), 1);
+        host = std::make_unique<SdlHost>();
+    }
+    void TearDown() override { host.reset(); }
+
+    WindowId shownWindow() {
+        const WindowId window = host->createWindow({});
+        host->showWindow(window);
+        Event event;
+        while (host->waitEvent(event, 0.05)) {
+        }
+        return window;
+    }
+
+    std::unique_ptr<xkit::XvfbServer> server;
+    std::unique_ptr<SdlHost> host;
+};
+
+TEST_F(SdlHostInProcessTest, WakeFromAnotherThreadEndsAnUnlimitedWait) {
+    shownWindow();
+    std::thread waker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        host->wake();
+    });
+    Event event;
+    const bool got = host->waitEvent(event, std::nullopt);
+    waker.join();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(event.type, EventType::Wake);
+}
+
+TEST_F(SdlHostInProcessTest, WaitWithoutAnyWindowStillEndsOnWake) {
+    std::thread waker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        host->wake();
+    });
+    Event event;
+    const bool got = host->waitEvent(event, std::nullopt);
+    waker.join();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(event.type, EventType::Wake);
+}
+
+TEST_F(SdlHostInProcessTest, WaitWithATimeoutGivesUpWhenNothingComes) {
+    shownWindow();
+    Event event;
+    const double before = host->now();
+    EXPECT_FALSE(host->waitEvent(event, 0.05));
+    EXPECT_GE(host->now() - before, 0.05);
+    EXPECT_FALSE(host->waitEvent(event, 0.0));
+    EXPECT_FALSE(host->waitEvent(event, -1.0));
+    EXPECT_THROW(host->waitEvent(event, std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
+}
+
+TEST_F(SdlHostInProcessTest, OnlyOneHostAtATime) { EXPECT_THROW(SdlHost second, std::logic_error); }
+
+TEST_F(SdlHostInProcessTest, BadCallsAreRefusedWithAReason) {
+    const WindowId window = shownWindow();
+    std::vector<std::uint32_t> pixels(16, 0);
+    EXPECT_THROW(host->present(window, PixelView{nullptr, 4, 4, 16}, {}), std::invalid_argument);
+    EXPECT_THROW(host->present(window, PixelView{pixels.data(), 4, 4, 8}, {}), std::invalid_argument);
+    EXPECT_THROW(host->present(window + 100, PixelView{pixels.data(), 4, 4, 16}, {}), std::invalid_argument);
+    EXPECT_THROW(host->showWindow(window + 100), std::invalid_argument);
+
+    WindowOptions orphan;
+    orphan.kind = WindowKind::Dialog;
+    orphan.owner = window + 100;
+    EXPECT_THROW(host->createWindow(orphan), std::invalid_argument);
+    WindowOptions empty;
+    empty.clientHeight = 0;
+    EXPECT_THROW(host->createWindow(empty), std::invalid_argument);
+}
+
+TEST_F(SdlHostInProcessTest, FrameOfAnotherSizeIsCutToWhatBothCover) {
+    WindowOptions options;
+    options.title = "cut to size";
+    options.clientWidth = 64;
+    options.clientHeight = 48;
+    const WindowId window = host->createWindow(options);
+    host->showWindow(window);
+    xkit::XDisplay display(server->display());
+    const std::optional<xkit::XWindowId> seen = display.waitForWindow("cut to size", 10);
+    ASSERT_TRUE(seen);
+
+    const std::vector<std::uint32_t> big(static_cast<std::size_t>(200) * 200, 0xFF102030);
+    host->present(window, PixelView{big.data(), 200, 200, 800}, {});
+    const std::vector<std::uint32_t> small(16, 0xFFA0B0C0);
+    host->present(window, PixelView{small.data(), 4, 4, 16}, {});
+
+    const xkit::XImagePixels shown = display.clientPixels(*seen);
+    ASSERT_EQ(shown.width, 64);
+    ASSERT_EQ(shown.height, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(shown.at(x, y), x < 4 && y < 4 ? 0xFFA0B0C0u : 0xFF102030u) << "at " << x << ", " << y;
+}
+
+TEST_F(SdlHostInProcessTest, ClipboardRoundTripsText) {
+    shownWindow();
+    host->setClipboardText("gr\xC3\xBC\xC3\x9F dich");
+    EXPECT_EQ(host->clipboardText(), "gr\xC3\xBC\xC3\x9F dich");
+}
+
+TEST_F(SdlHostInProcessTest, WindowReportsItsClientSizeAndKeepsItsId) {
+    WindowOptions options;
+    options.clientWidth = 300;
+    options.clientHeight = 200;
+    const WindowId window = host->createWindow(options);
+    int width = 0, height = 0;
+    host->clientSize(window, width, height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+    host->destroyWindow(window);
+    EXPECT_THROW(host->clientSize(window, width, height), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;  // Xlib's Display, kept out of the tests that use this header
+
+namespace xkit {
+
+using XWindowId = unsigned long;
+
+struct WindowGeometry {
+    int x = 0, y = 0;  // of the client area, on the screen
+    int width = 0, height = 0;
+};
+
+// Client-area pixels as opaque ARGB32 (0xFFRRGGBB), rows packed.
+struct XImagePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+    std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// A client connection to an X server, for looking at and poking other programs' windows.
+// X errors (a window that went away meanwhile) do not end the test process: the calls
+// report them as std::runtime_error, or as "not found" where the header says so.
+class XDisplay {
+public:
+    // Throws std::runtime_error when the display cannot be opened.
+    explicit XDisplay(const std::string& name);
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    // A mapped top-level window whose _NET_WM_NAME (or else WM_NAME) is `title`.
+    std::optional<XWindowId> findWindow(const std::string& title);
+    std::optional<XWindowId> waitForWindow(const std::string& title, double timeoutSeconds);
+    // False once the window is destroyed or unmapped.
+    bool isMapped(XWindowId window);
+
+    std::string title(XWindowId window);
+    WindowGeometry geometry(XWindowId window);
+    std::optional<XWindowId> transientFor(XWindowId window);
+    // True when WM_NORMAL_HINTS pins the size (minimum = maximum), as for a dialog.
+    bool hasFixedSize(XWindowId window);
+    // Width and height of the first image in _NET_WM_ICON; nullopt without an icon.
+    std::optional<std::pair<int, int>> iconSize(XWindowId window);
+    XImagePixels clientPixels(XWindowId window);
+
+    // What a window manager's close box sends: a WM_DELETE_WINDOW client message.
+    void sendDeleteWindow(XWindowId window);
+    // What a user's drag of the frame does, without a window manager in between.
+    void resize(XWindowId window, int width, int height);
+
+private:
+    _XDisplay* display_ = nullptr;
+};
+
+}  // namespace xkit
