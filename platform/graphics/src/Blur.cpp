@@ -8,7 +8,7 @@
 namespace plat::gfx {
 namespace {
 
-constexpr int kMaxRadius = 127;  // keeps a box sum of bytes (255 * 255) inside 16 bits
+constexpr int kMaxRadius = 127;  // keeps a box sum of bytes (255 * 255) plus rounding inside 16 bits
 
 IntRect clipToSurface(const IntRect& area, const Surface& s) {
     const IntRect r{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, s.width()),
@@ -19,21 +19,40 @@ IntRect clipToSurface(const IntRect& area, const Surface& s) {
 // The loops below work on bytes (four channels of a pixel side by side) and on whole
 // rows, with no branches inside, so the compiler turns them into vector code.
 
-// out[i] = round(in[i - 4r] + ... + in[i + 4r]) / (2r + 1), over a row padded with 4r zero
-// bytes on each side.
-void boxRow(const std::uint8_t* padded, std::uint8_t* out, int bytes, int radius, std::uint32_t scale,
-            std::uint16_t* sums) {
-    std::memset(sums, 0, static_cast<std::size_t>(bytes) * sizeof(std::uint16_t));
-    for (int k = 0; k <= 2 * radius; ++k) {
-        const std::uint8_t* in = padded + 4 * k;
-        for (int i = 0; i < bytes; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + in[i]);
+// Division of a box sum by the box size n, rounded: (sum + n/2) * (65536/n) >> 16. Kept in
+// 16-bit lanes so it becomes one high-half multiply per eight sums (SSE2 has no 32-bit one).
+struct BoxDivisor {
+    std::uint16_t half, scale;
+    explicit BoxDivisor(int radius)
+        : half(static_cast<std::uint16_t>(radius + 1)),  // a shade above n/2: offsets the truncated scale
+          scale(static_cast<std::uint16_t>(65536 / (2 * radius + 1))) {}
+};
+
+void divideSums(const std::uint16_t* __restrict sums, std::uint8_t* __restrict out, int bytes, BoxDivisor d) {
+    const std::uint16_t half = d.half, scale = d.scale;
+    for (int i = 0; i < bytes; ++i) {
+        const std::uint16_t rounded = static_cast<std::uint16_t>(sums[i] + half);
+        const std::uint16_t quotient = static_cast<std::uint16_t>((static_cast<std::uint32_t>(rounded) * scale) >> 16);
+        out[i] = static_cast<std::uint8_t>(quotient);
     }
-    for (int i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>((sums[i] * scale + 32768u) >> 16);
+}
+
+void addRow(const std::uint8_t* __restrict in, std::uint16_t* __restrict sums, int bytes) {
+    for (int i = 0; i < bytes; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + in[i]);
+}
+
+// out[i] = (in[i - 4r] + ... + in[i + 4r]) / (2r + 1), over a row padded with 4r zero bytes
+// on each side.
+void boxRow(const std::uint8_t* __restrict padded, std::uint8_t* __restrict out, int bytes, int radius,
+            BoxDivisor divisor, std::uint16_t* __restrict sums) {
+    std::memset(sums, 0, static_cast<std::size_t>(bytes) * sizeof(std::uint16_t));
+    for (int k = 0; k <= 2 * radius; ++k) addRow(padded + 4 * k, sums, bytes);
+    divideSums(sums, out, bytes, divisor);
 }
 
 void boxPass(std::vector<std::uint8_t>& image, int width, int height, int radius) {
     const int bytes = width * 4;
-    const std::uint32_t scale = (65536u + static_cast<std::uint32_t>(radius)) / static_cast<std::uint32_t>(2 * radius + 1);
+    const BoxDivisor scale(radius);
     std::vector<std::uint16_t> sums(static_cast<std::size_t>(std::max(bytes, 1)));
 
     // Horizontally: each row copied into a zero-padded line, then summed.
@@ -49,13 +68,8 @@ void boxPass(std::vector<std::uint8_t>& image, int width, int height, int radius
     for (int y = 0; y < height; ++y) {
         std::memset(sums.data(), 0, static_cast<std::size_t>(bytes) * sizeof(std::uint16_t));
         const int from = std::max(0, y - radius), to = std::min(height - 1, y + radius);
-        for (int k = from; k <= to; ++k) {
-            const std::uint8_t* in = source.data() + static_cast<std::size_t>(k) * bytes;
-            std::uint16_t* s = sums.data();
-            for (int i = 0; i < bytes; ++i) s[i] = static_cast<std::uint16_t>(s[i] + in[i]);
-        }
-        std::uint8_t* out = image.data() + static_cast<std::size_t>(y) * bytes;
-        for (int i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>((sums[i] * scale + 32768u) >> 16);
+        for (int k = from; k <= to; ++k) addRow(source.data() + static_cast<std::size_t>(k) * bytes, sums.data(), bytes);
+        divideSums(sums.data(), image.data() + static_cast<std::size_t>(y) * bytes, bytes, scale);
     }
 }
 

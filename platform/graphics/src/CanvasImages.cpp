@@ -14,9 +14,23 @@ bool isWholePixels(const RectF& r) {
            r.bottom == std::floor(r.bottom);
 }
 
+// Above this many device pixels per picture pixel, a picture's edge pixels are padded
+// outward and the destination rectangle is filled; at or below it the picture is painted
+// with nothing beyond its edge.
+constexpr double kMaxUnpaddedScale = 1.25;
+
+// Device pixels per picture pixel along each picture axis, through `matrix` and the
+// stretch from `source` to `destination`.
+bool isNearOneToOne(const Matrix& matrix, const RectF& source, const RectF& destination) {
+    const double sx = static_cast<double>(destination.width()) / source.width();
+    const double sy = static_cast<double>(destination.height()) / source.height();
+    return sx * std::hypot(matrix.m11, matrix.m12) <= kMaxUnpaddedScale &&
+           sy * std::hypot(matrix.m21, matrix.m22) <= kMaxUnpaddedScale;
+}
+
 // Paints `source` (in the surface's pixels) of `surface` onto `destination`.
 void paintPiece(cairo_t* cr, cairo_surface_t* surface, const RectF& source, const RectF& destination, float opacity,
-                cairo_filter_t filter) {
+                cairo_filter_t filter, bool wholeSurfaceNearOneToOne) {
     cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
     // User space -> surface pixels: destination's corners onto source's corners.
     cairo_matrix_t m;
@@ -25,20 +39,31 @@ void paintPiece(cairo_t* cr, cairo_surface_t* surface, const RectF& source, cons
                        static_cast<double>(source.height()) / destination.height());
     cairo_matrix_translate(&m, -destination.left, -destination.top);
     cairo_pattern_set_matrix(p, &m);
-    // Edge pixels repeat outward, so a stretched or turned picture keeps full edges
-    // instead of fading into transparency over the last half pixel.
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(p, filter);
 
     cairo_save(cr);
-    cairo_set_source(cr, p);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, destination.left, destination.top, destination.width(), destination.height());
-    if (opacity >= 1) {
-        cairo_fill(cr);
+    if (wholeSurfaceNearOneToOne) {
+        // Nothing beyond the picture's edge: Cairo bounds the work by the picture's own
+        // extent and takes pixman's direct affine path, about three times faster for turned
+        // sprites than filling a turned rectangle; the bilinear fade at the edge is as
+        // wide as antialiasing would be.
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
+        cairo_set_source(cr, p);
+        opacity >= 1 ? cairo_paint(cr) : cairo_paint_with_alpha(cr, opacity);
     } else {
-        cairo_clip(cr);
-        cairo_paint_with_alpha(cr, opacity);
+        // Magnified, or a part of the picture: edge pixels repeat outward, so the picture
+        // keeps full edges (instead of fading over half a magnified pixel) and no neighbour
+        // outside the part bleeds in; the destination rectangle bounds it.
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+        cairo_set_source(cr, p);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, destination.left, destination.top, destination.width(), destination.height());
+        if (opacity >= 1) {
+            cairo_fill(cr);
+        } else {
+            cairo_clip(cr);
+            cairo_paint_with_alpha(cr, opacity);
+        }
     }
     cairo_restore(cr);
     cairo_pattern_destroy(p);
@@ -64,13 +89,14 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& 
     // bleeding of neighbouring pixels at its edges, and far less work when turned.
     if (inside != whole && isWholePixels(inside)) {
         if (auto piece = bitmap.subImage(inside.roundedOut())) {
-            paintPiece(cr_, piece->surface().cairoSurface(),
-                       {0, 0, static_cast<float>(piece->width()), static_cast<float>(piece->height())}, target,
-                       opacity, filter);
+            const RectF all{0, 0, static_cast<float>(piece->width()), static_cast<float>(piece->height())};
+            paintPiece(cr_, piece->surface().cairoSurface(), all, target, opacity, filter,
+                       isNearOneToOne(matrix_, all, target));
             return;
         }
     }
-    paintPiece(cr_, bitmap.surface().cairoSurface(), inside, target, opacity, filter);
+    paintPiece(cr_, bitmap.surface().cairoSurface(), inside, target, opacity, filter,
+               inside == whole && isNearOneToOne(matrix_, inside, target));
 }
 
 void Canvas::drawSurface(const Surface& surface, const RectF& destination, float opacity) {
@@ -78,9 +104,9 @@ void Canvas::drawSurface(const Surface& surface, const RectF& destination, float
         &surface == &surface_)
         return;
     cairo_surface_flush(surface.cairoSurface());
-    paintPiece(cr_, surface.cairoSurface(),
-               {0, 0, static_cast<float>(surface.width()), static_cast<float>(surface.height())}, destination, opacity,
-               CAIRO_FILTER_BILINEAR);
+    const RectF all{0, 0, static_cast<float>(surface.width()), static_cast<float>(surface.height())};
+    paintPiece(cr_, surface.cairoSurface(), all, destination, opacity, CAIRO_FILTER_BILINEAR,
+               isNearOneToOne(matrix_, all, destination));
 }
 
 }  // namespace plat::gfx

@@ -87,6 +87,12 @@ void TForm::SetCaption(const std::string& c) {
 void TForm::SetClientWidth(std::int64_t w) { SetWidth(static_cast<float>(std::max<std::int64_t>(0, w))); }
 void TForm::SetClientHeight(std::int64_t h) { SetHeight(static_cast<float>(std::max<std::int64_t>(0, h))); }
 
+std::optional<gfx::RectF> TForm::MenuItemBounds(const TMenuItem& item) const {
+    return menuBar_ ? menuBar_->itemBounds(item) : std::nullopt;
+}
+
+bool TForm::IsMenuOpen(const TMenuItem& item) const { return menuBar_ && menuBar_->isOpen(item); }
+
 int TForm::MenuBarHeight() const { return menuBar_ ? MenuBar::kHeight : 0; }
 
 void TForm::AddElement(TElement* child) {

@@ -273,6 +273,19 @@ bool MenuBar::keyUp(host::Key key) {
     return false;
 }
 
+std::optional<gfx::RectF> MenuBar::itemBounds(const TMenuItem& item) const {
+    for (const Slot& s : barSlots())
+        if (s.item == &item) return s.rect;
+    for (const Slot& s : dropSlots())
+        if (s.item == &item) return s.rect;
+    return std::nullopt;
+}
+
+bool MenuBar::isOpen(const TMenuItem& item) const {
+    const auto bar = barSlots();
+    return open_ >= 0 && open_ < static_cast<int>(bar.size()) && bar[static_cast<std::size_t>(open_)].item == &item;
+}
+
 void MenuBar::paint(gfx::Canvas& canvas) const {
     canvas.save();
     canvas.setMatrix(gfx::Matrix::identity());

@@ -3,6 +3,7 @@
 // changes. Mouse and keyboard as desktop menus work: a click opens a drop-down or chooses
 // a command; F10 or Alt reaches the bar; arrows move; Enter chooses; Esc backs out.
 
+#include <optional>
 #include <vector>
 
 #include "plat/graphics/Canvas.h"
@@ -36,6 +37,10 @@ public:
     void close();
 
     void paint(gfx::Canvas& canvas) const;
+
+    // Where an item is shown now (on the bar, or in the open drop-down), in window pixels.
+    std::optional<gfx::RectF> itemBounds(const TMenuItem& item) const;
+    bool isOpen(const TMenuItem& item) const;
 
 private:
     struct Slot {

@@ -33,6 +33,7 @@ std::size_t lexNumber(std::string_view text, int line, Value& value) {
     if (end == digits) failValue(text, line);
 
     bool integral = true;
+    bool exponent = false;
     if (end < text.size() && text[end] == '.') {
         const std::size_t fraction = end + 1;
         end = skipDigits(text, fraction);
@@ -40,11 +41,12 @@ std::size_t lexNumber(std::string_view text, int line, Value& value) {
         integral = false;
     }
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-        std::size_t exponent = end + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-        end = skipDigits(text, exponent);
-        if (end == exponent) failValue(text, line);
+        std::size_t digitsFrom = end + 1;
+        if (digitsFrom < text.size() && (text[digitsFrom] == '+' || text[digitsFrom] == '-')) ++digitsFrom;
+        end = skipDigits(text, digitsFrom);
+        if (end == digitsFrom) failValue(text, line);
         integral = false;
+        exponent = true;
     }
 
     value.text = text.substr(0, end);
@@ -57,6 +59,10 @@ std::size_t lexNumber(std::string_view text, int line, Value& value) {
         value.number = static_cast<double>(value.integer);
     } else {
         value.kind = ValueKind::Number;
+        // The texts write 18 decimals, mostly zeros; without the zeros the digits fit the
+        // converter's fast path, and the value is the same.
+        if (!exponent)
+            while (last[-1] == '0' && last[-2] != '.') --last;
         const auto [ptr, error] = std::from_chars(first, last, value.number);
         if (error != std::errc{} || ptr != last) fail(line, "number " + quoteText(value.text) + " is out of range");
     }

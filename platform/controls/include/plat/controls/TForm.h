@@ -4,6 +4,7 @@
 // a style book, and paints only what was invalidated.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plat/controls/TStyledControl.h"
@@ -13,6 +14,7 @@
 namespace plat {
 
 class TMainMenu;
+class TMenuItem;
 class TStyleBook;
 class MenuBar;
 class TGestureManager;
@@ -67,6 +69,10 @@ public:
     const TStyleBook* StyleBookInUse() const override { return styleBook_; }
 
     TMainMenu* MainMenu() const { return mainMenu_; }
+    // Where a menu item is shown now, in window pixels: on the bar, or in the open drop-down.
+    std::optional<gfx::RectF> MenuItemBounds(const TMenuItem& item) const;
+    // Whether the item's drop-down is open.
+    bool IsMenuOpen(const TMenuItem& item) const;
     // Height of the menu bar above the client area; 0 without a menu.
     int MenuBarHeight() const;
 

@@ -3,31 +3,37 @@
 // book first, then the library's default style. The found object is copied; the copy is
 // the control's backmost child and fills its bounds. Parts are bound by StyleName.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "plat/scene/TControl.h"
+#include "plat/styles/IStyledControl.h"
+#include "plat/styles/StyleTriggers.h"
 
 namespace plat {
 
 class TStyleBook;
 
-class TStyledControl : public TControl {
+class TStyledControl : public TControl, public styles::IStyledControl {
     PLAT_CLASS(TStyledControl)
 public:
     explicit TStyledControl(TComponent* owner);
     ~TStyledControl() override;
 
-    const std::string& StyleLookup() const { return styleLookup_; }
+    const std::string& StyleLookup() const override { return styleLookup_; }
     void SetStyleLookup(const std::string& key);
 
     // Marks the look to be looked up again before the next paint (after a style switch).
     void NeedStyleLookup();
-    // Looks the style up now if it is marked.
+    bool NeedsStyleLookup() const { return needsLookup_; }
+    // Looks the style up now if it is marked. When nothing is found the control keeps the
+    // look it has.
     void ApplyStyleLookup();
     // The style copy in use, or null.
-    TControl* ResourceLink() const { return resourceLink_; }
-    // A part of the style copy by StyleName, or null.
+    TControl* ResourceLink() const override { return resourceLink_; }
+    // A part of the style copy by StyleName, or null. Controls nested in the copy are
+    // found, their own looks are not searched.
     TControl* FindStylePart(std::string_view styleName) const;
     template <class T>
     T* FindStylePart(std::string_view styleName) const {
@@ -35,9 +41,15 @@ public:
     }
 
     // The key used when StyleLookup is empty: the class name without its first letter, + "style".
-    virtual std::string DefaultStyleLookupName() const;
+    std::string DefaultStyleLookupName() const override;
     // The book the control follows: the window's, or a book given by a pop-up (drop-downs).
     virtual const TStyleBook* StyleBookInUse() const;
+    const TControl& AsControl() const override { return *this; }
+
+    // While a style with a "FixedSize" or "FixedHeight" marker is worn, sizes set on the
+    // control are replaced by the style object's.
+    void SetWidth(float w) override;
+    void SetHeight(float h) override;
 
 protected:
     // Binds the parts of a new style copy; called after it is in place.
@@ -47,11 +59,19 @@ protected:
     // Runs the style's triggers that name the state.
     void StateChanged(std::string_view state) override;
     void Loaded() override;
+    // Looks the style up if no one did before painting.
+    void Paint(gfx::Canvas& canvas) override;
 
 private:
+    void replaceStyle(TControl* copy, const TControl& source);
+    void removeStyle();
+    void applySizeMarkers(const TControl& copy, const TControl& source);
+
     std::string styleLookup_;
     TControl* resourceLink_ = nullptr;
     bool needsLookup_ = true;
+    std::optional<float> fixedWidth_, fixedHeight_;
+    styles::StyleTriggers triggers_;
 };
 
 }  // namespace plat

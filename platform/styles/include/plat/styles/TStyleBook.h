@@ -15,6 +15,11 @@
 
 namespace plat {
 
+class TStyleBook;
+namespace styles {
+const TStyleBook& DefaultStyle();
+}
+
 class TStyleBook : public TElement {
     PLAT_CLASS(TStyleBook)
 public:
@@ -52,17 +57,15 @@ protected:
     void Loaded() override;
 
 private:
-    friend const TStyleBook& makeDefaultStyleBook();
+    friend const TStyleBook& styles::DefaultStyle();
+    void readResource();
     void refuse(int line, std::string message);
     void listLoaded(bool listed);
-    void indexKeys();
 
     std::string styleResource_;
     std::unique_ptr<TElement> root_;
     std::optional<LoadFault> lastError_;
     std::vector<LoadFault> skipped_;
-    // Direct children of the root by lower-case key, the first of each key only.
-    std::vector<std::pair<std::string, TElement*>> topKeys_;
     bool pendingRead_ = false;
     bool unlisted_ = false;  // the default style stays out of LoadedBooks()
 };

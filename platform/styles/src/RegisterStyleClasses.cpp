@@ -1,0 +1,47 @@
+#include "plat/styles/RegisterStyleClasses.h"
+
+#include "plat/core/ClassInfo.h"
+#include "plat/styles/TBrushObject.h"
+#include "plat/styles/TCircle.h"
+#include "plat/styles/TColorAnimation.h"
+#include "plat/styles/TEllipse.h"
+#include "plat/styles/TFloatAnimation.h"
+#include "plat/styles/TFontObject.h"
+#include "plat/styles/TLayout.h"
+#include "plat/styles/TLine.h"
+#include "plat/styles/TPath.h"
+#include "plat/styles/TRectangle.h"
+#include "plat/styles/TRoundRect.h"
+#include "plat/styles/TStyleBook.h"
+#include "plat/styles/TStyleDescription.h"
+#include "plat/styles/TStyleTag.h"
+#include "plat/styles/TText.h"
+
+namespace plat {
+
+void registerStyleClasses() {
+    static const bool done = [] {
+        for (const ClassInfo* info : {
+                 &TLayout::StaticClass(),
+                 &TRectangle::StaticClass(),
+                 &TRoundRect::StaticClass(),
+                 &TEllipse::StaticClass(),
+                 &TCircle::StaticClass(),
+                 &TPath::StaticClass(),
+                 &TLine::StaticClass(),
+                 &TText::StaticClass(),
+                 &TBrushObject::StaticClass(),
+                 &TFontObject::StaticClass(),
+                 &TStyleTag::StaticClass(),
+                 &TStyleDescription::StaticClass(),
+                 &TColorAnimation::StaticClass(),
+                 &TFloatAnimation::StaticClass(),
+                 &TStyleBook::StaticClass(),
+             })
+            classes::add(*info);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace plat

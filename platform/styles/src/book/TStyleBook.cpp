@@ -1,0 +1,138 @@
+#include "plat/styles/TStyleBook.h"
+
+#include <algorithm>
+
+#include "plat/core/Notation.h"
+#include "plat/core/Resources.h"
+#include "plat/styles/IStyledControl.h"
+#include "plat/styles/TStyleDescription.h"
+
+namespace plat {
+
+namespace {
+
+std::vector<const TStyleBook*>& loadedBooks() {
+    // Never destroyed, so books that outlive static teardown can still leave it.
+    static auto* books = new std::vector<const TStyleBook*>;
+    return *books;
+}
+
+bool matchesKey(const TElement& e, std::string_view key) {
+    return equalsIgnoringAsciiCase(e.StyleName(), key) && !dynamic_cast<const TStyleDescription*>(&e);
+}
+
+bool isStyledControl(const TElement& e) { return dynamic_cast<const styles::IStyledControl*>(&e) != nullptr; }
+
+// Depth first below `parent`, not entering controls that wear styles of their own.
+TElement* findBelow(const TElement& parent, std::string_view key) {
+    for (TElement* child : parent.Children()) {
+        if (matchesKey(*child, key)) return child;
+        if (isStyledControl(*child)) continue;
+        if (TElement* found = findBelow(*child, key)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const ClassInfo& TStyleBook::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TStyleBook>("TStyleBook", &TElement::StaticClass())
+                                      .creatable()
+                                      .property<&TStyleBook::StyleResource, &TStyleBook::SetStyleResource>("StyleResource")
+                                      .build();
+    return info;
+}
+
+TStyleBook::TStyleBook(TComponent* owner) : TElement(owner) {}
+
+TStyleBook::~TStyleBook() { listLoaded(false); }
+
+const std::vector<const TStyleBook*>& TStyleBook::LoadedBooks() { return loadedBooks(); }
+
+void TStyleBook::SetStyleResource(const std::string& key) {
+    if (key == styleResource_) return;
+    styleResource_ = key;
+    if (IsLoading()) {
+        pendingRead_ = true;
+        return;
+    }
+    readResource();
+}
+
+void TStyleBook::Loaded() {
+    TElement::Loaded();
+    if (!pendingRead_) return;
+    pendingRead_ = false;
+    readResource();
+}
+
+void TStyleBook::readResource() {
+    Clear();
+    if (styleResource_.empty()) return;
+    const std::string_view text = resources::find(styleResource_);
+    if (text.empty()) return refuse(0, "no style text is embedded under the key '" + styleResource_ + "'");
+    LoadStyleText(text);
+}
+
+bool TStyleBook::LoadStyleText(std::string_view text) {
+    Clear();
+    notation::ReadResult read = notation::read(text);
+    if (!read) {
+        refuse(read.error().line, read.error().message);
+        return false;
+    }
+    const notation::ObjectNode& node = read.document().root;
+    LoadReport report;
+    std::unique_ptr<TElement> root(loadNew(node, LoadOptions{}, report));
+    if (!root) {
+        refuse(report.error.line, report.error.message);
+        return false;
+    }
+    // A style made for other platforms is refused as a whole.
+    const auto& children = root->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto* description = dynamic_cast<const TStyleDescription*>(children[i]);
+        if (!description || description->SuitsThisPlatform()) continue;
+        const int line = i < node.children.size() ? node.children[i].line : node.line;
+        refuse(line, "the style is meant for " + description->PlatformTarget() + ", not for this platform " +
+                         std::string(TStyleDescription::kThisPlatform));
+        return false;
+    }
+    root_ = std::move(root);
+    skipped_ = std::move(report.skipped);
+    listLoaded(true);
+    return true;
+}
+
+void TStyleBook::Clear() {
+    listLoaded(false);
+    root_.reset();
+    lastError_.reset();
+    skipped_.clear();
+}
+
+void TStyleBook::refuse(int line, std::string message) {
+    Clear();
+    lastError_ = LoadFault{line, std::move(message)};
+}
+
+void TStyleBook::listLoaded(bool listed) {
+    auto& books = loadedBooks();
+    books.erase(std::remove(books.begin(), books.end(), this), books.end());
+    if (listed && !unlisted_) books.push_back(this);
+}
+
+TElement* TStyleBook::FindStyle(std::string_view key) const {
+    if (!root_ || key.empty()) return nullptr;
+    // First the style objects themselves, in text order.
+    for (TElement* child : root_->Children())
+        if (matchesKey(*child, key)) return child;
+    // Then their parts, depth first.
+    for (TElement* child : root_->Children()) {
+        if (isStyledControl(*child)) continue;
+        if (TElement* found = findBelow(*child, key)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,128 @@
+// What the window shows, frame by frame, through the headless host: compared with
+// committed reference pictures, plus checks a reference cannot hide.
+//
+// To regenerate the references on purpose (after a deliberate change of look):
+//     SHOWCASE_UPDATE_REFERENCES=1 ./test -R Frame
+// A failing comparison leaves <name>.actual.png and <name>.diff.png beside the reference.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "FrameImage.h"
+#include "ShowcaseDriver.h"
+
+namespace showcase::testing {
+namespace {
+
+constexpr int kChannelTolerance = 8;
+constexpr long kPixelsAllowedToDiffer = 40;
+
+std::string referencePath(const std::string& name) { return std::string(REFERENCE_DIR) + "/" + name + ".png"; }
+
+void expectMatchesReference(const Image& actual, const std::string& name) {
+    const std::string path = referencePath(name);
+    if (std::getenv("SHOWCASE_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(writePng(actual, path)) << "cannot write " << path;
+        return;
+    }
+    const std::optional<Image> expected = readPng(path);
+    const std::string stem = std::string(REFERENCE_DIR) + "/" + name;
+    if (!expected) {
+        writePng(actual, stem + ".actual.png");
+        FAIL() << "no reference " << path << " (the frame is at " << stem
+               << ".actual.png; set SHOWCASE_UPDATE_REFERENCES=1 to accept it)";
+    }
+    const Comparison c = compare(actual, *expected, kChannelTolerance);
+    if (!c.sameSize || c.differing > kPixelsAllowedToDiffer) {
+        writePng(actual, stem + ".actual.png");
+        if (c.sameSize) writePng(c.difference, stem + ".diff.png");
+    }
+    ASSERT_TRUE(c.sameSize) << "frame " << actual.width << "x" << actual.height << ", reference " << expected->width
+                            << "x" << expected->height;
+    EXPECT_LE(c.differing, kPixelsAllowedToDiffer) << c.differing << " pixels differ (worst channel by "
+                                                   << c.worstChannel << "); see " << stem << ".diff.png";
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    ShowcaseDriver driver;
+    TForm1& f = driver.form();
+
+    Image frame() const { return toImage(driver.host().frame(driver.window())); }
+
+    // Bounds of a control on the frame (window pixels), rounded outwards.
+    plat::gfx::IntRect onFrame(const plat::TControl& c) const { return c.AbsoluteRect().roundedOut(); }
+
+    // Pixels of `a` and `b` that differ, and whether all of them lie inside `area`.
+    static long differingOutside(const Image& a, const Image& b, const plat::gfx::IntRect& area, long& inside) {
+        long outside = 0;
+        inside = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                if (a.at(x, y) == b.at(x, y)) continue;
+                const bool in = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                (in ? inside : outside)++;
+            }
+        return outside;
+    }
+};
+
+TEST_F(FrameTest, StartUpWindowMatchesItsReference) { expectMatchesReference(frame(), "startup"); }
+
+TEST_F(FrameTest, TheLabelsTextIsDrawnInsideTheLabel) {
+    const Image withText = frame();
+    f.Label1->SetText("");
+    driver.pump();
+    const Image without = frame();
+    long inside = 0;
+    EXPECT_EQ(differingOutside(withText, without, onFrame(*f.Label1), inside), 0);
+    EXPECT_GT(inside, 100) << "the label's text left hardly a mark";
+}
+
+TEST_F(FrameTest, CheckedControlsLookChecked) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;
+        plat::TControl* control;
+    };
+    for (const Case& c : {Case{"CheckBox1", [&](bool v) { f.CheckBox1->SetIsChecked(v); }, f.CheckBox1},
+                          Case{"RadioButton10", [&](bool v) { f.RadioButton10->SetIsChecked(v); }, f.RadioButton10}}) {
+        SCOPED_TRACE(c.name);
+        const Image checked = frame();
+        c.set(false);
+        driver.pump();
+        const Image unchecked = frame();
+        long inside = 0;
+        // The mark goes, and nothing else on the window changes.
+        EXPECT_EQ(differingOutside(checked, unchecked, onFrame(*c.control), inside), 0);
+        EXPECT_GT(inside, 10);
+        c.set(true);
+        driver.pump();
+        const Image again = frame();
+        EXPECT_EQ(compare(again, checked, 0).differing, 0) << "checking again does not restore the look";
+    }
+}
+
+TEST_F(FrameTest, AfterWideningTheStatusBarSpansTheFrameAndThePanelStays) {
+    const Image before = frame();
+    const auto panelBefore = onFrame(*f.Panel1);
+    driver.host().resize(driver.window(), 800, 480);
+    driver.pump();
+    const Image after = frame();
+    ASSERT_EQ(after.width, 800);
+    EXPECT_EQ(onFrame(*f.Panel1), panelBefore);
+    // The status bar's bottom row looks the same at the old right edge and the new one.
+    const int y = after.height - 3;
+    EXPECT_EQ(after.at(700, y), after.at(320, y));
+    EXPECT_EQ(after.at(320, y), before.at(320, y));
+    // The panel's pixels did not move.
+    for (int yy = panelBefore.top + 4; yy < panelBefore.bottom - 4; yy += 7)
+        for (int xx = panelBefore.left + 4; xx < panelBefore.right - 4; xx += 7)
+            ASSERT_EQ(after.at(xx, yy), before.at(xx, yy)) << "at " << xx << "," << yy;
+}
+
+}  // namespace
+}  // namespace showcase::testing

@@ -1,0 +1,78 @@
+// The real program in a private X server: its window, what it shows, and how it ends.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "ShowcaseDriver.h"
+#include "xkit/ChildProcess.h"
+#include "xkit/Wait.h"
+#include "xkit/XDisplay.h"
+#include "xkit/XvfbServer.h"
+
+namespace {
+
+using namespace xkit;
+
+constexpr double kTimeout = 20;
+constexpr const char* kTitle = "Form1 (Showcase example)";
+
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!XvfbServer::available()) GTEST_FAIL() << "Xvfb is not installed (tools/setup installs it)";
+        server = std::make_unique<XvfbServer>();
+        display = std::make_unique<XDisplay>(server->display());
+        program = std::make_unique<ChildProcess>(std::vector<std::string>{SHOWCASE_PATH},
+                                                 std::vector<std::pair<std::string, std::string>>{
+                                                     {"DISPLAY", server->display()}});
+        const std::optional<XWindowId> found = display->waitForWindow(kTitle, kTimeout);
+        ASSERT_TRUE(found) << "no window titled \"" << kTitle << "\" appeared";
+        window = *found;
+    }
+    void TearDown() override {
+        if (program) program->kill(SIGKILL);
+    }
+
+    std::unique_ptr<XvfbServer> server;
+    std::unique_ptr<XDisplay> display;
+    std::unique_ptr<ChildProcess> program;
+    XWindowId window{};
+};
+
+TEST_F(RealWindowTest, ShowsTheSameClientAreaAsTheHeadlessWindow) {
+    EXPECT_EQ(display->title(window), kTitle);
+    const WindowGeometry g = display->geometry(window);
+    EXPECT_EQ(g.width, 640);
+    EXPECT_EQ(g.height, 480);
+    EXPECT_TRUE(display->iconSize(window).has_value()) << "the window shows no icon";
+    showcase::testing::ShowcaseDriver driver;
+    const auto& expected = driver.host().frame(driver.window());
+    long differing = 0;
+    // The program paints its first frame soon after the window is mapped.
+    const bool same = waitUntil(
+        [&] {
+            const XImagePixels real = display->clientPixels(window);
+            if (real.width != expected.width || real.height != expected.height) return false;
+            differing = 0;
+            for (int y = 0; y < real.height; ++y)
+                for (int x = 0; x < real.width; ++x)
+                    differing += (real.at(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+            return differing == 0;
+        },
+        kTimeout);
+    EXPECT_TRUE(same) << differing << " pixels differ from the headless frame";
+}
+
+TEST_F(RealWindowTest, ClosingTheWindowEndsTheProcessWithCode0) {
+    display->sendDeleteWindow(window);
+    const std::optional<ExitStatus> status = program->wait(kTimeout);
+    ASSERT_TRUE(status) << "the program did not end after WM_DELETE_WINDOW";
+    EXPECT_TRUE(status->exited);
+    EXPECT_EQ(status->code, 0);
+    program.reset();
+}
+
+}  // namespace
