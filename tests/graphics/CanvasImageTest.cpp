@@ -74,6 +74,36 @@ TEST(DrawBitmap, SourcePieceFillsTheDestinationWithoutItsNeighbours) {
     EXPECT_EQ(colorAt(c, 19, 19), kB);
 }
 
+TEST(DrawBitmap, OneToOneCopiesPixelsExactly) {
+    Canvas c(8, 8);
+    const auto q = quad();
+    c.drawBitmap(*q, {0, 0, 2, 2}, {3, 3, 5, 5});
+    EXPECT_EQ(colorAt(c, 3, 3), kA);
+    EXPECT_EQ(colorAt(c, 4, 3), kB);
+    EXPECT_EQ(colorAt(c, 3, 4), kC);
+    EXPECT_EQ(colorAt(c, 4, 4), kD);
+    EXPECT_EQ(countInk(c, [](int x, int y) { return x < 3 || y < 3 || x > 4 || y > 4; }), 0);
+}
+
+TEST(DrawBitmap, TurnedPieceShowsNothingOfItsNeighboursInTheSheet) {
+    // A green 6 x 6 piece in the middle of a red sheet.
+    std::vector<AlphaColor> argb(10 * 10, 0xFFFF0000u);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 2; x < 8; ++x) argb[y * 10 + x] = kB;
+    const auto sheet = Bitmap::fromArgb(10, 10, argb);
+    Canvas c(40, 40);
+    c.setMatrix(Matrix::rotation(0.17f) * Matrix::scaling(1.1f, 1.1f) * Matrix::translation(12, 8));
+    c.drawBitmap(*sheet, {2, 2, 8, 8}, {5, 5, 23, 23});
+    int green = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const AlphaColor seen = colorAt(c, x, y);
+            EXPECT_EQ(redOf(seen), 0) << x << "," << y;
+            if (seen == kB) ++green;
+        }
+    EXPECT_GT(green, 300);
+}
+
 TEST(DrawBitmap, SourceOutsideThePictureLeavesThatPartOfTheDestinationAlone) {
     Canvas c(20, 10);
     c.drawBitmap(*quad(), {1, 0, 3, 1}, {0, 0, 20, 10}, 1, false);

@@ -100,6 +100,16 @@ TEST(FillText, DoubleAmpersandShowsOneAndASingleOneShowsNone) {
     EXPECT_FALSE(samePixels(doubled, single));
 }
 
+TEST(FillText, DrawsWithTheFamilyAskedFor) {
+    const RectF box{0, 0, 120, 30};
+    Canvas inter(120, 30), other(120, 30);
+    draw(inter, box, "Family check", {}, Font{"Inter", 14});
+    draw(other, box, "Family check", {}, Font{"DejaVu Sans", 14});
+    EXPECT_FALSE(samePixels(inter, other));
+    EXPECT_NE(measureText("Family check", Font{"Inter", 14}, {}, 0).width,
+              measureText("Family check", Font{"DejaVu Sans", 14}, {}, 0).width);
+}
+
 TEST(MeasureText, WrappingKeepsTheWidthAndGrowsTheHeight) {
     const std::string text = "This is a label that wraps over several lines";
     TextOptions wrap;

@@ -19,20 +19,25 @@ IntRect clipToSurface(const IntRect& area, const Surface& s) {
 // The loops below work on bytes (four channels of a pixel side by side) and on whole
 // rows, with no branches inside, so the compiler turns them into vector code.
 
-// Division of a box sum by the box size n, rounded: (sum + n/2) * (65536/n) >> 16. Kept in
-// 16-bit lanes so it becomes one high-half multiply per eight sums (SSE2 has no 32-bit one).
+// Division of a box sum by the box size n = 2r + 1, rounded: (sum + r + 1) * floor(65536 / n)
+// >> 16. The offset is a shade above n / 2 to make up for the truncated scale, and never
+// lifts 255 * n above 255. Kept in 16-bit lanes so it becomes one high-half multiply per
+// eight sums (SSE2 has no 32-bit multiply).
 struct BoxDivisor {
     std::uint16_t half, scale;
     explicit BoxDivisor(int radius)
-        : half(static_cast<std::uint16_t>(radius + 1)),  // a shade above n/2: offsets the truncated scale
+        : half(static_cast<std::uint16_t>(radius + 1)),
           scale(static_cast<std::uint16_t>(65536 / (2 * radius + 1))) {}
 };
 
-void divideSums(const std::uint16_t* __restrict sums, std::uint8_t* __restrict out, int bytes, BoxDivisor d) {
+// Not inlined: inlined into its callers, GCC 12 no longer spots the high-half multiply and
+// falls back to emulated 32-bit multiplies, half the speed.
+[[gnu::noinline]] void divideSums(const std::uint16_t* __restrict sums, std::uint8_t* __restrict out, int bytes,
+                                  BoxDivisor d) {
     const std::uint16_t half = d.half, scale = d.scale;
     for (int i = 0; i < bytes; ++i) {
         const std::uint16_t rounded = static_cast<std::uint16_t>(sums[i] + half);
-        const std::uint16_t quotient = static_cast<std::uint16_t>((static_cast<std::uint32_t>(rounded) * scale) >> 16);
+        const auto quotient = static_cast<std::uint16_t>((static_cast<std::uint32_t>(rounded) * scale) >> 16);
         out[i] = static_cast<std::uint8_t>(quotient);
     }
 }
@@ -52,7 +57,7 @@ void boxRow(const std::uint8_t* __restrict padded, std::uint8_t* __restrict out,
 
 void boxPass(std::vector<std::uint8_t>& image, int width, int height, int radius) {
     const int bytes = width * 4;
-    const BoxDivisor scale(radius);
+    const BoxDivisor divisor(radius);
     std::vector<std::uint16_t> sums(static_cast<std::size_t>(std::max(bytes, 1)));
 
     // Horizontally: each row copied into a zero-padded line, then summed.
@@ -60,7 +65,7 @@ void boxPass(std::vector<std::uint8_t>& image, int width, int height, int radius
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = image.data() + static_cast<std::size_t>(y) * bytes;
         std::memcpy(padded.data() + 4 * radius, row, static_cast<std::size_t>(bytes));
-        boxRow(padded.data(), row, bytes, radius, scale, sums.data());
+        boxRow(padded.data(), row, bytes, radius, divisor, sums.data());
     }
 
     // Vertically: whole rows added, with the rows above and below the area counting as zero.
@@ -68,8 +73,9 @@ void boxPass(std::vector<std::uint8_t>& image, int width, int height, int radius
     for (int y = 0; y < height; ++y) {
         std::memset(sums.data(), 0, static_cast<std::size_t>(bytes) * sizeof(std::uint16_t));
         const int from = std::max(0, y - radius), to = std::min(height - 1, y + radius);
-        for (int k = from; k <= to; ++k) addRow(source.data() + static_cast<std::size_t>(k) * bytes, sums.data(), bytes);
-        divideSums(sums.data(), image.data() + static_cast<std::size_t>(y) * bytes, bytes, scale);
+        for (int k = from; k <= to; ++k)
+            addRow(source.data() + static_cast<std::size_t>(k) * bytes, sums.data(), bytes);
+        divideSums(sums.data(), image.data() + static_cast<std::size_t>(y) * bytes, bytes, divisor);
     }
 }
 
@@ -97,15 +103,18 @@ void blur(Surface& surface, const IntRect& area, int radius, int passes) {
 void tint(Surface& surface, const IntRect& area, AlphaColor color) {
     const IntRect r = clipToSurface(area, surface);
     if (r.isEmpty()) return;
+    // The result depends only on the pixel's alpha: one table lookup per pixel.
+    std::uint32_t byAlpha[256];
     const std::uint32_t ca = alphaOf(color), cr = redOf(color), cg = greenOf(color), cb = blueOf(color);
+    for (std::uint32_t alpha = 0; alpha < 256; ++alpha) {
+        const std::uint32_t a = (alpha * ca + 127) / 255;
+        byAlpha[alpha] = (a << 24) | (((cr * a + 127) / 255) << 16) | (((cg * a + 127) / 255) << 8) | ((cb * a + 127) / 255);
+    }
     auto* base = reinterpret_cast<std::uint8_t*>(surface.mutablePixels());
     const int stride = surface.stride();
     for (int y = r.top; y < r.bottom; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * stride);
-        for (int x = r.left; x < r.right; ++x) {
-            const std::uint32_t a = ((row[x] >> 24) * ca + 127) / 255;
-            row[x] = (a << 24) | (((cr * a + 127) / 255) << 16) | (((cg * a + 127) / 255) << 8) | ((cb * a + 127) / 255);
-        }
+        for (int x = r.left; x < r.right; ++x) row[x] = byAlpha[row[x] >> 24];
     }
     surface.markDirty(r);
 }

@@ -61,10 +61,6 @@ private:
     };
     using Lru = std::list<Entry>;
 
-    PangoLayout* build(const std::string& text, const Font& font, const TextOptions& options, int width,
-                       int height);
-    PangoLayout* newLayout(const std::string& shown, const Font& font, const TextOptions& options, int width,
-                           int height, bool ellipsize);
     static void readExtents(KeptLayout& kept);
 
     PangoFontMap* fontMap_ = nullptr;

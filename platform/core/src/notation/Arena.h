@@ -25,6 +25,15 @@ public:
         return {static_cast<const T*>(storage), items.size()};
     }
 
+    // Moves stack[mark...] into the arena and off the stack: how the nodes an object
+    // gathered on a scratch stack become its own when it closes.
+    template <typename T>
+    std::span<const T> takeTail(std::vector<T>& stack, std::size_t mark) {
+        const std::span<const T> taken = copy(std::span<const T>(stack).subspan(mark));
+        stack.resize(mark);
+        return taken;
+    }
+
     void* allocate(std::size_t bytes, std::size_t alignment);
 
 private:

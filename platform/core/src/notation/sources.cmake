@@ -8,5 +8,6 @@ target_sources(plat_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ReadFailure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StringLiteral.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreeBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TreeBuilderBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValueLexer.cpp
 )

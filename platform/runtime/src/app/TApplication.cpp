@@ -103,13 +103,13 @@ void TApplication::Run() {
 }
 
 std::optional<double> TApplication::nextTimeout() const {
-    const Animator& animator = Animator::instance();
+    const styles::Animator& animator = styles::Animator::instance();
     if (!animator.hasRunning()) return std::nullopt;
     return std::max(0.0, animator.nextDue() - host_->now());
 }
 
 void TApplication::tick() {
-    Animator& animator = Animator::instance();
+    styles::Animator& animator = styles::Animator::instance();
     if (animator.hasRunning()) animator.tick(host_->now());
 }
 

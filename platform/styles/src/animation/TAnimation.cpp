@@ -136,17 +136,18 @@ bool TAnimation::Advance(double now) {
     if (!running_) return false;
     if (now < begin_) return true;
     lastUpdate_ = now;
-    const double d = duration_;
-    const double elapsed = now - begin_;
-    const double dir = goal_ >= 0.5f ? 1.0 : -1.0;
-    const double firstLeg = std::fabs(static_cast<double>(goal_) - origin_) * d;
-    const double back = 1.0 - goal_;  // the end opposite the goal
-    double p = goal_;
+    // In 32-bit floats like the values: a run of "0.2" seconds ends when 0.2 have passed.
+    const float d = duration_;
+    const float elapsed = static_cast<float>(now - begin_);
+    const float dir = goal_ >= 0.5f ? 1.0f : -1.0f;
+    const float firstLeg = std::fabs(goal_ - origin_) * d;
+    const float back = 1.0f - goal_;  // the end opposite the goal
+    float p = goal_;
     bool done = false;
     if (elapsed < firstLeg) {
         p = origin_ + dir * elapsed / d;
     } else {
-        const double rest = elapsed - firstLeg;
+        const float rest = elapsed - firstLeg;
         if (!autoReverse_ && !loop_) {
             done = true;
         } else if (!loop_) {
@@ -156,11 +157,11 @@ bool TAnimation::Advance(double now) {
         } else if (!autoReverse_) {
             p = back + dir * std::fmod(rest, d) / d;
         } else {
-            const double c = std::fmod(rest, 2 * d);
+            const float c = std::fmod(rest, 2 * d);
             p = c < d ? goal_ - dir * c / d : back + dir * (c - d) / d;
         }
     }
-    progress_ = static_cast<float>(std::fmin(1.0, std::fmax(0.0, p)));
+    progress_ = std::fmin(1.0f, std::fmax(0.0f, p));
     show(progress_);
     if (done) finish();
     return !done;

@@ -1,6 +1,7 @@
 #include "plat/styles/StyleClone.h"
 
-#include <array>
+#include <unordered_map>
+#include <vector>
 
 #include "plat/core/ClassInfo.h"
 #include "plat/core/TElement.h"
@@ -11,6 +12,29 @@
 namespace plat::styles {
 
 namespace {
+
+// What copying an object of one class takes, worked out once per class: the casts to the
+// optional interfaces cost more than the whole property walk.
+struct ClassPlan {
+    std::vector<const PropertyInfo*> properties;  // base classes first, as a fresh object is built
+    bool hasPayload = false;
+    bool wearsStyle = false;
+};
+
+const ClassPlan& planFor(const TObject& object) {
+    static std::unordered_map<const ClassInfo*, ClassPlan> plans;
+    const ClassInfo& cls = object.classInfo();
+    auto it = plans.find(&cls);
+    if (it != plans.end()) return it->second;
+    ClassPlan plan;
+    std::vector<const ClassInfo*> chain;
+    for (const ClassInfo* c = &cls; c; c = c->parent) chain.push_back(c);
+    for (auto c = chain.rbegin(); c != chain.rend(); ++c)
+        for (const PropertyInfo& p : (*c)->properties) plan.properties.push_back(&p);
+    plan.hasPayload = dynamic_cast<const IClonePayload*>(&object) != nullptr;
+    plan.wearsStyle = dynamic_cast<const IStyledControl*>(&object) != nullptr;
+    return plans.emplace(&cls, std::move(plan)).first->second;
+}
 
 // Only values that differ from the fresh object's are written, so a copy sets off few
 // change notifications.
@@ -24,11 +48,11 @@ void copyValue(const PropertyInfo& p, const TObject& from, TObject& to) {
 void copyProperties(const TObject& from, TObject& to);
 
 void copyCollection(const PropertyInfo& p, const TObject& from, TObject& to) {
-    const auto* payload = dynamic_cast<const IClonePayload*>(&from);
-    if (!payload) return;
+    if (!planFor(from).hasPayload) return;
+    const auto& payload = dynamic_cast<const IClonePayload&>(from);
     const auto& accessor = p.as<CollectionAccessor>();
     accessor.clear(to);
-    for (const TObject* item : payload->CollectionItems(p.name))
+    for (const TObject* item : payload.CollectionItems(p.name))
         if (TObject* copy = accessor.add(to)) copyProperties(*item, *copy);
     accessor.done(to);
 }
@@ -58,13 +82,9 @@ void copyProperty(const PropertyInfo& p, const TObject& from, TObject& to) {
 }
 
 void copyProperties(const TObject& from, TObject& to) {
-    // Base classes first, as a fresh object is built.
-    std::array<const ClassInfo*, 32> chain{};
-    std::size_t depth = 0;
-    for (const ClassInfo* c = &from.classInfo(); c && depth < chain.size(); c = c->parent) chain[depth++] = c;
-    while (depth > 0)
-        for (const PropertyInfo& p : chain[--depth]->properties) copyProperty(p, from, to);
-    if (const auto* payload = dynamic_cast<const IClonePayload*>(&from)) payload->CopyPayloadTo(to);
+    const ClassPlan& plan = planFor(from);
+    for (const PropertyInfo* p : plan.properties) copyProperty(*p, from, to);
+    if (plan.hasPayload) dynamic_cast<const IClonePayload&>(from).CopyPayloadTo(to);
 }
 
 TElement* copyTree(const TElement& from, TComponent* owner, TElement* parent, std::vector<TComponent*>& created) {
@@ -83,7 +103,7 @@ TElement* copyTree(const TElement& from, TComponent* owner, TElement* parent, st
     copyProperties(from, *element);
     // A nested control's own style copy is not part of the look; it looks its style up again.
     const TControl* worn = nullptr;
-    if (const auto* styled = dynamic_cast<const IStyledControl*>(&from)) worn = styled->ResourceLink();
+    if (planFor(from).wearsStyle) worn = dynamic_cast<const IStyledControl&>(from).ResourceLink();
     TComponent* partsOwner = parent ? owner : element;
     for (const TElement* child : from.Children())
         if (child != worn) copyTree(*child, partsOwner, element, created);

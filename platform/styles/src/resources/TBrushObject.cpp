@@ -15,7 +15,7 @@ TBrushObject::TBrushObject(TComponent* owner)
     SetHitTest(false);
     // Whoever takes colours from the brush repaints with its own look.
     brush_->OnChange = [this] {
-        if (TControl* p = ParentControl()) p->Repaint();
+        if (TControl* p = ParentControl(); p && !IsLoading()) p->Repaint();
     };
 }
 

@@ -15,7 +15,7 @@ TLine::TLine(TComponent* owner) : TShape(owner) {}
 void TLine::SetLineType(TLineType t) {
     if (t == lineType_) return;
     lineType_ = t;
-    Repaint();
+    Changed();
 }
 
 void TLine::Paint(gfx::Canvas& canvas) {

@@ -14,13 +14,13 @@ const ClassInfo& TPath::StaticClass() {
 }
 
 TPath::TPath(TComponent* owner) : TShape(owner), data_(std::make_unique<TPathData>()) {
-    data_->OnChange = [this] { Repaint(); };
+    data_->OnChange = [this] { Changed(); };
 }
 
 void TPath::SetWrapMode(TPathWrapMode m) {
     if (m == wrapMode_) return;
     wrapMode_ = m;
-    Repaint();
+    Changed();
 }
 
 gfx::RectF TPath::OutlineTarget() const {

@@ -28,31 +28,31 @@ TRectangle::TRectangle(TComponent* owner) : TShape(owner) {}
 void TRectangle::SetXRadius(float r) {
     if (r == xRadius_) return;
     xRadius_ = r;
-    Repaint();
+    Changed();
 }
 
 void TRectangle::SetYRadius(float r) {
     if (r == yRadius_) return;
     yRadius_ = r;
-    Repaint();
+    Changed();
 }
 
 void TRectangle::SetCorners(TCorners c) {
     if (c == corners_) return;
     corners_ = c;
-    Repaint();
+    Changed();
 }
 
 void TRectangle::SetSides(TSides s) {
     if (s == sides_) return;
     sides_ = s;
-    Repaint();
+    Changed();
 }
 
 void TRectangle::SetCornerType(TCornerType t) {
     if (t == cornerType_) return;
     cornerType_ = t;
-    Repaint();
+    Changed();
 }
 
 void TRectangle::Paint(gfx::Canvas& canvas) {

@@ -17,7 +17,7 @@ TRoundRect::TRoundRect(TComponent* owner) : TShape(owner) {}
 void TRoundRect::SetCorners(TCorners c) {
     if (c == corners_) return;
     corners_ = c;
-    Repaint();
+    Changed();
 }
 
 void TRoundRect::Paint(gfx::Canvas& canvas) {

@@ -15,9 +15,8 @@ TShape::TShape(TComponent* owner)
       fill_(std::make_unique<TBrush>(TBrushKind::bkSolid, 0xFFFFFFFF)),
       stroke_(std::make_unique<TStrokeBrush>(TBrushKind::bkSolid, 0xFF000000)) {
     SetHitTest(false);
-    fill_->OnChange = [this] { Repaint(); };
-    // The thickness moves the outline, and with it what the shape covers.
-    stroke_->OnChange = [this] { Repaint(); };
+    fill_->OnChange = [this] { Changed(); };
+    stroke_->OnChange = [this] { Changed(); };
 }
 
 gfx::RectF TShape::ShapeRect() const {

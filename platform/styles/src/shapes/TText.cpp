@@ -20,13 +20,15 @@ TText::TText(TComponent* owner) : TControl(owner), font_(std::make_unique<TFont>
     SetHitTest(false);
     font_->OnChange = [this] {
         gfxFontValid_ = false;
-        Repaint();
+        changed();
     };
 }
 
 TText::~TText() = default;
 
-void TText::changed() { Repaint(); }
+void TText::changed() {
+    if (!IsLoading()) Repaint();
+}
 
 void TText::SetText(const std::string& text) {
     if (text == text_) return;

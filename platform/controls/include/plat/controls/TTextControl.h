@@ -10,6 +10,8 @@
 
 namespace plat {
 
+class TText;
+
 enum class TStyledSetting : unsigned char { ssFamily, ssSize, ssStyle, ssFontColor, ssOther };
 PLAT_ENUM_NAMES(TStyledSetting, "ssFamily", "ssSize", "ssStyle", "ssFontColor", "ssOther");
 using TStyledSettings = TSet<TStyledSetting>;
@@ -34,8 +36,13 @@ public:
     void SetWordWrap(bool w);
     TTextTrimming Trimming() const { return trimming_; }
     void SetTrimming(TTextTrimming t);
+    // The settings taken from the style's "text" part when a style is applied; the others
+    // keep the control's own values. ssOther stands for alignment, wrapping and trimming.
     TStyledSettings StyledSettings() const { return styledSettings_; }
     void SetStyledSettings(TStyledSettings s);
+
+    // The caption part of the style in use, or null.
+    TText* TextPart() const { return textPart_; }
 
 protected:
     // The text as the style's "text" part should show it.
@@ -47,6 +54,9 @@ protected:
     virtual void TextChanged() {}
 
 private:
+    void takeStyleDefaults(const TText& part);
+    void fontChanged();
+
     std::string text_;
     std::unique_ptr<TFont> font_;
     std::uint32_t fontColor_ = 0xFF000000;
@@ -55,7 +65,8 @@ private:
     bool wordWrap_ = false;
     TTextTrimming trimming_ = TTextTrimming::ttNone;
     TStyledSettings styledSettings_{TStyledSetting::ssFamily, TStyledSetting::ssSize, TStyledSetting::ssFontColor};
-    TControl* textPart_ = nullptr;
+    TText* textPart_ = nullptr;
+    bool takingStyle_ = false;  // font changes made while taking the style's defaults
 };
 
 }  // namespace plat

@@ -8,9 +8,11 @@
 //     end
 //   end
 //
-// Lifetime: names, identifiers, number texts and strings without escapes are views into
-// the text passed to read(); the caller keeps that text alive (and unchanged) for as long
-// as the tree is used. Strings that needed decoding live in the Document itself.
+// Lifetime: the tree is made of views and owns nothing itself. Names, identifiers,
+// number texts and strings without escapes point into the text passed to read(): the
+// caller keeps that text alive and unchanged for as long as the tree is used. The nodes,
+// decoded strings, set members and binary payloads live in the Document, which must
+// outlive every node, span and view taken from it.
 
 #include <cstdint>
 #include <memory>
@@ -28,8 +30,7 @@ class TreeBuilder;
 
 enum class ValueKind : std::uint8_t { Identifier, Integer, Number, String, Set, Binary, Collection };
 
-// The tree is made of views: every span below points into storage owned by the Document
-// that holds the tree, so nodes are cheap to copy and valid exactly as long as it lives.
+// Nodes are cheap to copy: a copy is another view of the same storage.
 struct Property;
 
 struct CollectionItem {
@@ -42,11 +43,11 @@ struct Value {
     // Identifier: the name (may be dotted, "Form1.Panel1"); Integer and Number: the
     // characters as written; String: the decoded text; Set: the bracketed text as written.
     std::string_view text;
-    std::int64_t integer = 0;                  // Integer
-    double number = 0;                         // Number, and Integer converted
-    std::span<const std::string_view> members; // Set, in written order
-    std::span<const std::uint8_t> bytes;       // Binary
-    std::span<const CollectionItem> items;     // Collection
+    std::int64_t integer = 0;                   // Integer
+    double number = 0;                          // Number, and Integer converted
+    std::span<const std::string_view> members;  // Set, in written order
+    std::span<const std::uint8_t> bytes;        // Binary
+    std::span<const CollectionItem> items;      // Collection
 
     // "True" or "False", in any letter case.
     bool isBoolean() const;
@@ -70,9 +71,9 @@ struct ObjectNode {
     const Property* property(std::string_view propertyName) const;
 };
 
-// The tree of one text and the storage its views point into (decoded strings, binary
-// payloads, the nodes themselves, in a few large blocks). Move-only; moving keeps every
-// view valid.
+// The tree of one text and the storage behind it, allocated in a few large blocks so a
+// megabyte of text costs a handful of allocations. Move-only; moving keeps every view
+// valid.
 class Document {
 public:
     Document();

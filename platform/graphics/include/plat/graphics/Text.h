@@ -52,8 +52,9 @@ RectF caretRect(std::string_view utf8, const Font& font, std::size_t byteIndex);
 // The byte index of the caret position nearest to x (0 left of the text, size() right of it).
 std::size_t byteIndexAtX(std::string_view utf8, const Font& font, float x);
 
-// How the layouts of this thread are kept: how many were built, how many had to be laid
-// out again for a new transform, how many are kept now.
+// Layouts are kept per thread, as Pango's font maps are. These counts say how this thread's
+// are kept: how many were built, how many were laid out again for a new transform, how
+// many are kept now (the oldest unused ones go beyond a few thousand).
 struct TextCacheStats {
     std::size_t layoutsBuilt = 0;
     std::size_t transformUpdates = 0;

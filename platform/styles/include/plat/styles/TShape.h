@@ -19,6 +19,11 @@ public:
     TStrokeBrush* Stroke() const { return stroke_.get(); }
 
 protected:
+    // Repaints, except while the object is still being read or copied: it is shown later
+    // as a whole.
+    void Changed() {
+        if (!IsLoading()) Repaint();
+    }
     // The own rectangle less half the outline's thickness on every side.
     gfx::RectF ShapeRect() const;
     bool HasFill() const { return !fill_->IsInvisible(); }

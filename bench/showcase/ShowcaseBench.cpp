@@ -1,0 +1,54 @@
+// The whole window on the headless host: building it from its definition, painting the
+// first frame, and the repaints that follow a click, a turn and a style switch.
+
+#include <benchmark/benchmark.h>
+
+#include "ShowcaseDriver.h"
+
+namespace {
+
+using showcase::testing::ShowcaseDriver;
+
+// Reading the definition, creating the 53 components, styling and painting the first frame.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        ShowcaseDriver driver;
+        benchmark::DoNotOptimize(driver.host().presentCount(driver.window()));
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A click on a check box: the label and the box repaint, nothing else.
+void BM_ClickRepaint(benchmark::State& state) {
+    ShowcaseDriver driver;
+    auto& f = driver.form();
+    const auto at = driver.centreOf(*f.CheckBox2);
+    for (auto _ : state) driver.click(at.x, at.y);
+}
+BENCHMARK(BM_ClickRepaint)->Unit(benchmark::kMicrosecond);
+
+// One "Rotate Right": the turned panel with every sample control repaints.
+void BM_RotateRepaint(benchmark::State& state) {
+    ShowcaseDriver driver;
+    auto& f = driver.form();
+    const auto at = driver.centreOf(*f.Button3);
+    for (auto _ : state) driver.click(at.x, at.y);
+}
+BENCHMARK(BM_RotateRepaint)->Unit(benchmark::kMicrosecond);
+
+// Switching the style back and forth: every control looks its style up again.
+void BM_StyleSwitch(benchmark::State& state) {
+    ShowcaseDriver driver;
+    auto& f = driver.form();
+    bool none = true;
+    for (auto _ : state) {
+        f.SetStyleBook(none ? f.StyleBook1 : nullptr);
+        none = !none;
+        driver.pump();
+    }
+}
+BENCHMARK(BM_StyleSwitch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

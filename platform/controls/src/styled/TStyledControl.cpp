@@ -1,0 +1,143 @@
+#include "plat/controls/TStyledControl.h"
+
+#include "plat/styles/StyleClone.h"
+#include "plat/styles/StyleLookup.h"
+#include "plat/styles/TStyleTag.h"
+
+namespace plat {
+
+namespace {
+
+// Depth first through a style copy; controls nested in it are found, their own looks
+// are not searched.
+TElement* findPart(const TElement& parent, std::string_view name) {
+    for (TElement* child : parent.Children()) {
+        if (equalsIgnoringAsciiCase(child->StyleName(), name)) return child;
+        if (dynamic_cast<const styles::IStyledControl*>(child)) continue;
+        if (TElement* found = findPart(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const ClassInfo& TStyledControl::StaticClass() {
+    static const ClassInfo info =
+        ClassBuilder<TStyledControl>("TStyledControl", &TControl::StaticClass())
+            .property<&TStyledControl::StyleLookup, &TStyledControl::SetStyleLookup>("StyleLookup")
+            .build();
+    return info;
+}
+
+TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
+
+// The copy is owned by the control and goes with its other components.
+TStyledControl::~TStyledControl() {
+    triggers_.clear();
+    resourceLink_ = nullptr;
+}
+
+void TStyledControl::SetStyleLookup(const std::string& key) {
+    if (key == styleLookup_) return;
+    styleLookup_ = key;
+    NeedStyleLookup();
+}
+
+void TStyledControl::NeedStyleLookup() {
+    needsLookup_ = true;
+    InvalidateArea();
+}
+
+std::string TStyledControl::DefaultStyleLookupName() const {
+    const std::string_view name = ClassName();
+    if (name.size() < 2) return {};
+    std::string key(name.substr(1));
+    key += "style";
+    return key;
+}
+
+const TStyleBook* TStyledControl::StyleBookInUse() const {
+    // A control follows the book of the nearest styled control above it, up to the window.
+    for (const TElement* e = Parent(); e; e = e->Parent())
+        if (const auto* styled = dynamic_cast<const TStyledControl*>(e)) return styled->StyleBookInUse();
+    return nullptr;
+}
+
+void TStyledControl::ApplyStyleLookup() {
+    if (!needsLookup_) return;
+    needsLookup_ = false;
+    const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this);
+    // Nothing anywhere: the control keeps the look it has.
+    if (!source) return;
+    if (TControl* copy = styles::CloneStyle(*source, this)) replaceStyle(copy, *source);
+}
+
+void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {
+    removeStyle();
+    copy->SetAlign(TAlignLayout::alContents);
+    copy->SetHitTest(false);
+    copy->SetLocked(true);
+    copy->SetVisible(true);
+    applySizeMarkers(*copy, source);
+    resourceLink_ = copy;
+    copy->SetParent(this);
+    // Backmost: everything else of the control is drawn over its look.
+    if (Children().front() != copy) {
+        detachChild(copy);
+        attachChild(copy, 0);
+    }
+    Realign();
+    triggers_.collect(*copy);
+    ApplyStyle();
+    // After the parts are bound, so controls take the style's own values as defaults.
+    triggers_.styleApplied(*this);
+    InvalidateArea();
+}
+
+void TStyledControl::removeStyle() {
+    if (!resourceLink_) return;
+    FreeStyle();
+    triggers_.clear();
+    TControl* old = resourceLink_;
+    resourceLink_ = nullptr;
+    delete old;
+}
+
+void TStyledControl::applySizeMarkers(const TControl& copy, const TControl& source) {
+    fixedWidth_.reset();
+    fixedHeight_.reset();
+    auto marker = [&copy](std::string_view name) { return dynamic_cast<TStyleTag*>(findPart(copy, name)) != nullptr; };
+    if (marker(TStyleTag::kFixedSize)) {
+        fixedWidth_ = source.Width();
+        fixedHeight_ = source.Height();
+    } else if (marker(TStyleTag::kFixedHeight)) {
+        fixedHeight_ = source.Height();
+    }
+    if (fixedWidth_ || fixedHeight_) TControl::SetSize(fixedWidth_.value_or(Width()), fixedHeight_.value_or(Height()));
+}
+
+void TStyledControl::SetWidth(float w) { TControl::SetWidth(fixedWidth_.value_or(w)); }
+
+void TStyledControl::SetHeight(float h) { TControl::SetHeight(fixedHeight_.value_or(h)); }
+
+TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
+    if (!resourceLink_) return nullptr;
+    return dynamic_cast<TControl*>(findPart(*resourceLink_, styleName));
+}
+
+void TStyledControl::StateChanged(std::string_view state) {
+    TControl::StateChanged(state);
+    if (triggers_.empty()) return;
+    triggers_.stateChanged(*this, state);
+    Repaint();
+}
+
+void TStyledControl::Loaded() { TControl::Loaded(); }
+
+void TStyledControl::Paint(gfx::Canvas& canvas) {
+    TControl::Paint(canvas);
+    // The window looks marked controls up before painting; this covers any it missed.
+    ApplyStyleLookup();
+}
+
+}  // namespace plat

@@ -1,0 +1,106 @@
+// Which style object a control gets: its StyleLookup before its class key, its book before
+// the default style, the parent class's key only in the default style.
+
+#include <gtest/gtest.h>
+
+#include "StyleTexts.h"
+#include "plat/controls/Registration.h"
+#include "plat/controls/TCustomButton.h"
+#include "plat/controls/TPanel.h"
+#include "plat/styles/StyleLookup.h"
+
+namespace {
+
+using namespace plat;
+using styletest::bookFrom;
+using styletest::styleText;
+
+// A button class of the application's own: its class key is in no style.
+class TFancyButton : public TButton {
+    PLAT_CLASS(TFancyButton)
+public:
+    using TButton::TButton;
+};
+
+const ClassInfo& TFancyButton::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TFancyButton>("TFancyButton", &TButton::StaticClass()).build();
+    return info;
+}
+
+// Each style object is told apart by its width.
+std::string object(const char* key, int width) {
+    return std::string("  object TLayout\n    StyleName = '") + key + "'\n    Width = " + std::to_string(width) + "\n  end\n";
+}
+
+float widthOf(const TControl* c) { return c ? c->Width() : -1; }
+
+class StyleLookup : public testing::Test {
+protected:
+    void SetUp() override { registerControlClasses(); }
+};
+
+TEST_F(StyleLookup, TheBookComesBeforeTheDefaultStyle) {
+    auto book = bookFrom(styleText(object("ButtonStyle", 101)));
+    TButton button(nullptr);
+    EXPECT_EQ(widthOf(styles::FindStyleObject(book.get(), button)), 101.0f);
+    // Without a book, the default style's own.
+    const TControl* fromDefault = styles::FindStyleObject(nullptr, button);
+    ASSERT_NE(fromDefault, nullptr);
+    EXPECT_EQ(fromDefault, styles::DefaultStyle().FindStyle("buttonstyle"));
+}
+
+TEST_F(StyleLookup, StyleLookupComesBeforeTheClassKey) {
+    auto book = bookFrom(styleText(object("buttonstyle", 101) + object("bigbuttonstyle", 102)));
+    TButton button(nullptr);
+    button.SetStyleLookup("BigButtonStyle");
+    EXPECT_EQ(widthOf(styles::FindStyleObject(book.get(), button)), 102.0f);
+    // A key that stands nowhere falls back to the class key.
+    button.SetStyleLookup("nosuchstyle");
+    EXPECT_EQ(widthOf(styles::FindStyleObject(book.get(), button)), 101.0f);
+}
+
+TEST_F(StyleLookup, StyleLookupIsSoughtInTheDefaultStyleBeforeTheBooksClassKey) {
+    auto book = bookFrom(styleText(object("buttonstyle", 101)));
+    TButton button(nullptr);
+    button.SetStyleLookup("panelstyle");
+    EXPECT_EQ(styles::FindStyleObject(book.get(), button), styles::DefaultStyle().FindStyle("panelstyle"));
+}
+
+TEST_F(StyleLookup, StyleLookupIsThenSoughtInOtherBooksTheMostRecentFirst) {
+    auto older = bookFrom(styleText(object("sharedstyle", 201)));
+    auto newer = bookFrom(styleText(object("sharedstyle", 202)));
+    auto own = bookFrom(styleText(object("buttonstyle", 101)));
+    TButton button(nullptr);
+    button.SetStyleLookup("sharedstyle");
+    EXPECT_EQ(widthOf(styles::FindStyleObject(own.get(), button)), 202.0f);
+    newer.reset();
+    EXPECT_EQ(widthOf(styles::FindStyleObject(own.get(), button)), 201.0f);
+}
+
+TEST_F(StyleLookup, TheParentClassKeyCountsOnlyInTheDefaultStyle) {
+    auto book = bookFrom(styleText(object("buttonstyle", 101)));
+    TFancyButton fancy(nullptr);
+    const TControl* found = styles::FindStyleObject(book.get(), fancy);
+    EXPECT_EQ(found, styles::DefaultStyle().FindStyle("buttonstyle"));
+
+    auto withOwnKey = bookFrom(styleText(object("fancybuttonstyle", 103)));
+    EXPECT_EQ(widthOf(styles::FindStyleObject(withOwnKey.get(), fancy)), 103.0f);
+}
+
+TEST_F(StyleLookup, AKeyMissingFromTheBookOrABrokenBookFallsBackToTheDefaultStyle) {
+    TPanel panel(nullptr);
+    auto book = bookFrom(styleText(object("buttonstyle", 101)));
+    EXPECT_EQ(styles::FindStyleObject(book.get(), panel), styles::DefaultStyle().FindStyle("panelstyle"));
+    auto broken = bookFrom("object TLayout\n  object TLayout\n");
+    ASSERT_TRUE(broken->LastError());
+    EXPECT_EQ(styles::FindStyleObject(broken.get(), panel), styles::DefaultStyle().FindStyle("panelstyle"));
+}
+
+TEST_F(StyleLookup, NothingAnywhereGivesNothing) {
+    auto book = bookFrom(styleText(object("buttonstyle", 101)));
+    TStyledControl plain(nullptr);
+    plain.SetStyleLookup("nosuchstyle");
+    EXPECT_EQ(styles::FindStyleObject(book.get(), plain), nullptr);
+}
+
+}  // namespace

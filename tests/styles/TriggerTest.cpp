@@ -1,0 +1,173 @@
+// Style animations driven by the control's states on the scene clock.
+
+#include <gtest/gtest.h>
+
+#include "StyleTexts.h"
+#include "TestWindow.h"
+#include "plat/controls/TCustomButton.h"
+#include "plat/graphics/Color.h"
+#include "plat/styles/TColorAnimation.h"
+#include "plat/styles/TRectangle.h"
+#include "plat/styles/Trigger.h"
+
+namespace {
+
+using namespace plat;
+using styletest::bookFrom;
+using styletest::styleText;
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF;
+
+// The face turns from white to blue over 0.2 s while the pointer is over the button.
+const std::string kHoverLook = styleText(R"(  object TRectangle
+    StyleName = 'buttonstyle'
+    Fill.Color = claWhite
+    Stroke.Kind = bkNone
+    object TColorAnimation
+      Duration = 0.200000000000000000
+      PropertyName = 'Fill.Color'
+      StartValue = claWhite
+      StopValue = xFF0000FF
+      Trigger = 'IsMouseOver=true'
+      TriggerInverse = 'IsMouseOver=false'
+    end
+  end
+)");
+
+class Triggers : public styletest::TestWindow {
+protected:
+    void SetUp() override {
+        TestWindow::SetUp();
+        book = bookFrom(kHoverLook);
+        ASSERT_FALSE(book->LastError()) << book->LastError()->describe();
+        form->SetStyleBook(book.get());
+        button = add<TButton>(20, 20, 80, 22);
+    }
+    void TearDown() override {
+        form.reset();
+        TestWindow::TearDown();
+    }
+    std::uint32_t face() const { return static_cast<TRectangle*>(button->ResourceLink())->Fill()->Color(); }
+    bool running() const { return styles::Animator::instance().hasRunning(); }
+
+    std::unique_ptr<TStyleBook> book;
+    TButton* button = nullptr;
+};
+
+TEST_F(Triggers, ARunTakesItsDurationOnTheSceneClockAndEndsOnTheStopValue) {
+    show();
+    ASSERT_EQ(face(), kWhite);
+    host.mouseMove(form->WindowHandle(), 30, 30);
+    pump();
+    ASSERT_TRUE(button->IsMouseOver());
+    EXPECT_TRUE(running());
+    EXPECT_EQ(face(), kWhite) << "no time has passed";
+    EXPECT_LE(styles::Animator::instance().nextDue(), host.now() + styles::Animator::kFrameInterval);
+
+    advance(0.1);
+    EXPECT_EQ(face(), gfx::interpolateColor(kWhite, kBlue, 0.5f));
+    advance(0.1);
+    EXPECT_EQ(face(), kBlue);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(pixel(24, 24), kBlue) << "what the screen shows";
+}
+
+TEST_F(Triggers, TheInverseTriggerRunsBackToTheStartValue) {
+    show();
+    button->SetIsMouseOver(true);
+    advance(0.25);
+    ASSERT_EQ(face(), kBlue);
+    button->SetIsMouseOver(false);
+    EXPECT_TRUE(running());
+    advance(0.1);
+    EXPECT_EQ(face(), gfx::interpolateColor(kWhite, kBlue, 0.5f));
+    advance(0.1);
+    EXPECT_EQ(face(), kWhite);
+    EXPECT_FALSE(running());
+}
+
+TEST_F(Triggers, TurningBackMidwayGoesOnFromWhereTheValueStands) {
+    show();
+    button->SetIsMouseOver(true);
+    advance(0.1);
+    button->SetIsMouseOver(false);
+    EXPECT_EQ(face(), gfx::interpolateColor(kWhite, kBlue, 0.5f)) << "no jump to either end";
+    advance(0.05);
+    EXPECT_EQ(face(), gfx::interpolateColor(kWhite, kBlue, 0.25f));
+    advance(0.05);
+    EXPECT_EQ(face(), kWhite);
+    EXPECT_FALSE(running());
+}
+
+TEST_F(Triggers, ALookAppliedWhileTheStateHoldsShowsItsEndAtOnce) {
+    button->SetIsMouseOver(true);
+    show();
+    EXPECT_EQ(face(), kBlue);
+    EXPECT_FALSE(running());
+}
+
+TEST_F(Triggers, AControlThatIsNotShownGetsTheEndValueWithoutATween) {
+    show();
+    button->SetVisible(false);
+    button->SetIsMouseOver(true);
+    EXPECT_EQ(face(), kBlue);
+    EXPECT_FALSE(running());
+}
+
+TEST_F(Triggers, DelayHoldsTheRunBack) {
+    auto* fade = dynamic_cast<TColorAnimation*>(book->FindStyle("buttonstyle")->Children().front());
+    ASSERT_NE(fade, nullptr);
+    fade->SetDelay(0.125f);
+    show();
+    const double start = host.now();
+    button->SetIsMouseOver(true);
+    EXPECT_DOUBLE_EQ(styles::Animator::instance().nextDue(), start + 0.125);
+    advance(0.0625);
+    EXPECT_EQ(face(), kWhite);
+    advance(0.1625);
+    EXPECT_EQ(face(), gfx::interpolateColor(kWhite, kBlue, 0.5f));
+    advance(0.1);
+    EXPECT_EQ(face(), kBlue);
+}
+
+TEST_F(Triggers, DestroyingARunningLookLeavesTheAnimator) {
+    show();
+    button->SetIsMouseOver(true);
+    ASSERT_TRUE(running());
+    delete button;
+    EXPECT_FALSE(running());
+    advance(0.1);
+}
+
+// --- trigger texts --------------------------------------------------------------------
+
+TEST(TriggerText, MatchesWhenEveryConditionHolds) {
+    TButton button(nullptr);
+    auto trigger = styles::Trigger::parse(" IsMouseOver = TRUE ; ispressed=false;");
+    ASSERT_TRUE(trigger);
+    EXPECT_TRUE(trigger->names("IsPressed"));
+    EXPECT_FALSE(trigger->names("IsFocused"));
+    EXPECT_FALSE(trigger->matches(button));
+    button.SetIsMouseOver(true);
+    EXPECT_TRUE(trigger->matches(button));
+    button.SetIsPressed(true);
+    EXPECT_FALSE(trigger->matches(button));
+
+    auto unknownState = styles::Trigger::parse("IsDragOver=false");
+    ASSERT_TRUE(unknownState);
+    EXPECT_FALSE(unknownState->matches(button)) << "a state the control lacks never holds";
+    EXPECT_FALSE(styles::Trigger::parse("")->matches(button));
+}
+
+TEST(TriggerText, RefusesMalformedConditionsWithAReason) {
+    for (const char* text : {"IsMouseOver", "IsMouseOver=yes", "=true", "IsMouseOver=true;IsPressed"}) {
+        std::string why;
+        EXPECT_FALSE(styles::Trigger::parse(text, &why)) << text;
+        EXPECT_NE(why.find("trigger condition"), std::string::npos) << text;
+    }
+    TColorAnimation animation(nullptr);
+    animation.SetTrigger("IsMouseOver=maybe");
+    EXPECT_FALSE(animation.TriggerError().empty());
+}
+
+}  // namespace
