@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "plat/styles/Animator.h"
+
 namespace showcase::testing {
 
 using plat::Application;
@@ -39,7 +41,15 @@ ShowcaseDriver::~ShowcaseDriver() {
     Application->ResetForTests();
 }
 
-void ShowcaseDriver::pump() { Application->ProcessMessages(); }
+// What a user sees once the action is over: transitions run to their end on the virtual clock.
+void ShowcaseDriver::pump() {
+    Application->ProcessMessages();
+    auto& animator = plat::styles::Animator::instance();
+    for (int frame = 0; animator.hasRunning() && frame < 600; ++frame) {
+        host_->advance(plat::styles::Animator::kFrameInterval);
+        Application->ProcessMessages();
+    }
+}
 
 void ShowcaseDriver::click(float x, float y) {
     host_->click(window(), x, y + menuHeight());

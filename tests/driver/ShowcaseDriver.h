@@ -35,6 +35,7 @@ public:
     void clickOn(const plat::TControl& control);
     // Input at window coordinates (the menu bar is at the top).
     void clickWindow(float x, float y);
+    // Dispatches what is queued, paints, and lets running transitions finish.
     void pump();
 
     // Message boxes shown so far, answered with OK as soon as they open.

@@ -47,12 +47,12 @@ TEST_P(NotationCorpus, ReadsAsExpected) {
     const std::string errorPrefix = "error line ";
     if (expected.starts_with(errorPrefix)) {
         // "error line 12: binary block is not terminated"
-        std::istringstream spec(expected.substr(errorPrefix.size()));
+        std::istringstream expectation(expected.substr(errorPrefix.size()));
         int line = 0;
         char colon = 0;
-        spec >> line >> colon >> std::ws;
+        expectation >> line >> colon >> std::ws;
         std::string fragment;
-        std::getline(spec, fragment);
+        std::getline(expectation, fragment);
         ASSERT_FALSE(result.ok()) << "read a text that should be refused";
         EXPECT_EQ(result.error().line, line) << result.error().describe();
         EXPECT_NE(result.error().message.find(fragment), std::string::npos)

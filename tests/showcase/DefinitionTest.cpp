@@ -134,6 +134,9 @@ TEST_F(DefinitionTest, ComponentsHaveTheirParentsGeometryAndTexts) {
 
 TEST_F(DefinitionTest, FurtherStoredValues) {
     TForm1& f = driver.form();
+    // Every stored value was taken.
+    EXPECT_EQ(f.DefinitionReport().skippedCount(), 0)
+        << (f.DefinitionReport().skipped.empty() ? "" : f.DefinitionReport().skipped[0].describe());
     EXPECT_EQ(f.Caption(), "Form1 (Showcase example)");
     EXPECT_EQ(f.ClientWidth(), 640);
     EXPECT_EQ(f.ClientHeight(), 480 - f.MenuBarHeight());

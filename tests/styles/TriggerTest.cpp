@@ -139,6 +139,53 @@ TEST_F(Triggers, DestroyingARunningLookLeavesTheAnimator) {
     advance(0.1);
 }
 
+// An untriggered animation, enabled in the text, runs from the moment its look is applied.
+std::string pulseLook(bool loop) {
+    return styleText(std::string(R"(  object TRectangle
+    StyleName = 'panelstyle'
+    object TFloatAnimation
+      Duration = 0.250000000000000000
+      PropertyName = 'Opacity'
+      StartValue = 1.000000000000000000
+      StopValue = 0.500000000000000000
+      AutoReverse = True
+      Enabled = True
+)") + (loop ? "      Loop = True\n" : "") + "    end\n  end\n");
+}
+
+TEST_F(Triggers, AnEnabledAnimationRunsOutAndBackOnceItsLookIsApplied) {
+    auto pulse = bookFrom(pulseLook(false));
+    form->SetStyleBook(pulse.get());
+    auto* panel = add<TStyledControl>(0, 0, 50, 50);
+    panel->SetStyleLookup("panelstyle");
+    show();
+    ASSERT_NE(panel->ResourceLink(), nullptr);
+    EXPECT_TRUE(running());
+    advance(0.25);
+    EXPECT_EQ(panel->ResourceLink()->Opacity(), 0.5f);
+    advance(0.25);
+    EXPECT_EQ(panel->ResourceLink()->Opacity(), 1.0f);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(static_cast<TControl*>(pulse->FindStyle("panelstyle"))->Opacity(), 1.0f) << "the book's own never runs";
+    form->SetStyleBook(book.get());
+}
+
+TEST_F(Triggers, ALoopingAnimationKeepsRunningUntilItsLookGoes) {
+    auto pulse = bookFrom(pulseLook(true));
+    form->SetStyleBook(pulse.get());
+    auto* panel = add<TStyledControl>(0, 0, 50, 50);
+    panel->SetStyleLookup("panelstyle");
+    show();
+    advance(0.75);
+    EXPECT_TRUE(running());
+    EXPECT_EQ(panel->ResourceLink()->Opacity(), 0.5f);
+    advance(0.25);
+    EXPECT_EQ(panel->ResourceLink()->Opacity(), 1.0f);
+    form->SetStyleBook(book.get());
+    pump();
+    EXPECT_FALSE(running()) << "the replaced look took its animation along";
+}
+
 // --- trigger texts --------------------------------------------------------------------
 
 TEST(TriggerText, MatchesWhenEveryConditionHolds) {

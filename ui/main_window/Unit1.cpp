@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "embedded_main_window.h"
-#include "plat/core/FormDefinition.h"
 #include "plat/core/Resources.h"
 #include "plat/runtime/FloatToStr.h"
 #include "plat/runtime/ShowMessage.h"
@@ -100,7 +99,7 @@ const ClassInfo& TForm1::StaticClass() {
     return info;
 }
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) { LoadFormDefinition(*this, "TFORM1"); }
+TForm1::TForm1(TComponent* owner) : TForm(owner) { LoadDefinition("TFORM1"); }
 
 void TForm1::ComboBox1Change(TObject*) {
     if (TListBoxItem* item = ComboBox1->ListItems(ComboBox1->ItemIndex())) Label1->SetText(item->Text());

@@ -6,15 +6,20 @@
 #include "plat/styles/TColorAnimation.h"
 #include "plat/styles/TEllipse.h"
 #include "plat/styles/TFloatAnimation.h"
+#include "plat/styles/TFloatKeyAnimation.h"
 #include "plat/styles/TFontObject.h"
+#include "plat/styles/TGradientAnimation.h"
+#include "plat/styles/TImage.h"
 #include "plat/styles/TLayout.h"
 #include "plat/styles/TLine.h"
 #include "plat/styles/TPath.h"
+#include "plat/styles/TRectAnimation.h"
 #include "plat/styles/TRectangle.h"
 #include "plat/styles/TRoundRect.h"
 #include "plat/styles/TStyleBook.h"
 #include "plat/styles/TStyleDescription.h"
 #include "plat/styles/TStyleTag.h"
+#include "plat/styles/TSubImage.h"
 #include "plat/styles/TText.h"
 
 namespace plat {
@@ -30,12 +35,17 @@ void registerStyleClasses() {
                  &TPath::StaticClass(),
                  &TLine::StaticClass(),
                  &TText::StaticClass(),
+                 &TImage::StaticClass(),
+                 &TSubImage::StaticClass(),
                  &TBrushObject::StaticClass(),
                  &TFontObject::StaticClass(),
                  &TStyleTag::StaticClass(),
                  &TStyleDescription::StaticClass(),
                  &TColorAnimation::StaticClass(),
                  &TFloatAnimation::StaticClass(),
+                 &TRectAnimation::StaticClass(),
+                 &TGradientAnimation::StaticClass(),
+                 &TFloatKeyAnimation::StaticClass(),
                  &TStyleBook::StaticClass(),
              })
             classes::add(*info);

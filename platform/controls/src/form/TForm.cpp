@@ -7,6 +7,7 @@
 #include "menu/MenuBar.h"
 #include "plat/controls/TEdit.h"
 #include "plat/controls/TMenuItem.h"
+#include "plat/core/FormDefinition.h"
 #include "plat/graphics/Brush.h"
 #include "plat/styles/TStyleBook.h"
 
@@ -62,6 +63,8 @@ const ClassInfo& TForm::StaticClass() {
             .build();
     return info;
 }
+
+void TForm::LoadDefinition(std::string_view resource) { definitionReport_ = LoadFormDefinition(*this, resource); }
 
 void TForm::SetHost(host::Host* host) { gHost = host; }
 host::Host* TForm::Host() { return gHost; }
@@ -119,6 +122,7 @@ void TForm::Loaded() {
 }
 
 void TForm::resizeClient(int hostWidth, int hostHeight) {
+    if (canvas_ && canvas_->width() == std::max(1, hostWidth) && canvas_->height() == std::max(1, hostHeight)) return;
     const int bar = MenuBarHeight();
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
@@ -198,7 +202,14 @@ void TForm::Paint(gfx::Canvas&) {}
 bool TForm::PaintPending() {
     if (!canvas_ || !gHost || window_ == host::kNoWindow) return false;
     prepareStyles(*this);
-    if (dirty_.isEmpty()) return false;
+    if (dirty_.isEmpty()) {
+        if (!needsPresent_) return false;
+        needsPresent_ = false;
+        host::PixelView view{canvas_->pixels(), canvas_->width(), canvas_->height(), canvas_->stride()};
+        gHost->present(window_, view, {});
+        return true;
+    }
+    needsPresent_ = false;
     const host::IntRect r = [&] {
         const gfx::IntRect i = dirty_.roundedOut();
         return host::IntRect{i.left, i.top, i.width(), i.height()};
@@ -232,13 +243,14 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
             return;
         case EventType::Resized: resizeClient(e.width, e.height); return;
         case EventType::Exposed:
-            InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
+            // The picture is unchanged: it only has to reach the screen again.
+            needsPresent_ = true;
             return;
         case EventType::MouseLeave: updateHover(nullptr); return;
         case EventType::FocusLost:
             if (menuBar_ && menuBar_->active()) {
                 menuBar_->close();
-                InvalidateRect(menuBar_->damage());
+                menuChanged();
             }
             return;
         default: break;
@@ -251,7 +263,7 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
         case EventType::MouseWheel: wheel(e); break;
         case EventType::KeyDown: key(e); break;
         case EventType::KeyUp:
-            if (menuBar_ && menuBar_->keyUp(e.key)) InvalidateRect(menuBar_->damage());
+            if (menuBar_ && menuBar_->keyUp(e.key)) menuChanged();
             else if (focused_) {
                 TKey k = toControlKey(e.key);
                 char32_t ch = 0;
@@ -261,6 +273,10 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
         case EventType::TextInput: textInput(e); break;
         default: break;
     }
+}
+
+void TForm::menuChanged() {
+    if (menuBar_ && menuBar_->takeChanged()) InvalidateRect(menuBar_->damage());
 }
 
 void TForm::updateHover(TControl* over) {
@@ -280,7 +296,7 @@ void TForm::updateHover(TControl* over) {
 void TForm::pointerDown(const host::Event& e) {
     if (menuBar_ && (menuBar_->active() || e.y < MenuBarHeight())) {
         const bool taken = menuBar_->pointerDown(e.x, e.y);
-        InvalidateRect(menuBar_->damage());
+        menuChanged();
         if (taken) return;
     }
     const gfx::PointF p = toClient(e);
@@ -298,7 +314,7 @@ void TForm::pointerDown(const host::Event& e) {
 void TForm::pointerMove(const host::Event& e) {
     if (menuBar_ && !captured_) {
         const bool taken = menuBar_->pointerMove(e.x, e.y);
-        InvalidateRect(menuBar_->damage());
+        menuChanged();
         if (taken) {
             updateHover(nullptr);
             return;
@@ -324,7 +340,7 @@ void TForm::pointerMove(const host::Event& e) {
 void TForm::pointerUp(const host::Event& e) {
     if (menuBar_ && !captured_ && (menuBar_->active() || e.y < MenuBarHeight())) {
         const bool taken = menuBar_->pointerUp(e.x, e.y);
-        InvalidateRect(menuBar_->damage());
+        menuChanged();
         if (taken) return;
     }
     const gfx::PointF p = toClient(e);
@@ -354,7 +370,7 @@ void TForm::wheel(const host::Event& e) {
 
 void TForm::key(const host::Event& e) {
     if (menuBar_ && menuBar_->key(e.key, e.modifiers)) {
-        InvalidateRect(menuBar_->damage());
+        menuChanged();
         return;
     }
     if (e.key == host::Key::Tab && !(e.modifiers & (host::kControl | host::kAlt))) {

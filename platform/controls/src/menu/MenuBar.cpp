@@ -73,12 +73,17 @@ std::vector<MenuBar::Slot> MenuBar::dropSlots() const {
     return slots;
 }
 
+void MenuBar::markChanged() {
+    lastDamage_ = damage();
+    changed_ = true;
+}
+
 gfx::RectF MenuBar::damage() const {
     return gfx::RectF{0, 0, static_cast<float>(width_), static_cast<float>(kHeight)}.united(dropRect().inflated(4, 4)).united(lastDamage_);
 }
 
 void MenuBar::open(int index) {
-    lastDamage_ = damage();
+    markChanged();
     const auto bar = barSlots();
     if (index < 0 || index >= static_cast<int>(bar.size())) return;
     TMenuItem* item = bar[static_cast<std::size_t>(index)].item;
@@ -92,7 +97,7 @@ void MenuBar::open(int index) {
 }
 
 void MenuBar::close() {
-    lastDamage_ = damage();
+    markChanged();
     open_ = highlight_ = dropHighlight_ = -1;
     keyboardMode_ = false;
 }
@@ -109,7 +114,7 @@ bool MenuBar::pointerDown(float x, float y) {
         if (!choosable(bar[i].item)) return true;
         if (bar[i].item->Items().empty()) {
             highlight_ = static_cast<int>(i);
-            lastDamage_ = damage();
+            markChanged();
             return true;  // chosen at the release
         }
         if (open_ == static_cast<int>(i)) close();
@@ -132,7 +137,7 @@ bool MenuBar::pointerDown(float x, float y) {
 bool MenuBar::pointerMove(float x, float y) {
     if (open_ < 0 && !(y >= 0 && y < kHeight)) {
         if (highlight_ >= 0 && !keyboardMode_) {
-            lastDamage_ = damage();
+            markChanged();
             highlight_ = -1;
         }
         return false;
@@ -143,7 +148,7 @@ bool MenuBar::pointerMove(float x, float y) {
         if (bar[i].rect.contains({x, y})) over = static_cast<int>(i);
     if (open_ >= 0 && over >= 0 && over != open_ && !bar[static_cast<std::size_t>(over)].item->Items().empty()) open(over);
     else if (over != highlight_ && open_ < 0) {
-        lastDamage_ = damage();
+        markChanged();
         highlight_ = over;
     }
     if (open_ >= 0) {
@@ -152,7 +157,7 @@ bool MenuBar::pointerMove(float x, float y) {
         for (std::size_t i = 0; i < drop.size(); ++i)
             if (drop[i].rect.contains({x, y}) && choosable(drop[i].item)) hot = static_cast<int>(i);
         if (hot != dropHighlight_) {
-            lastDamage_ = damage();
+            markChanged();
             dropHighlight_ = hot;
         }
         return true;
@@ -196,7 +201,7 @@ bool MenuBar::key(host::Key key, host::Modifiers modifiers) {
     if (key == Key::F10 && !(modifiers & (host::kShift | host::kControl))) {
         if (active()) close();
         else {
-            lastDamage_ = damage();
+            markChanged();
             keyboardMode_ = true;
             highlight_ = 0;
         }
@@ -208,7 +213,7 @@ bool MenuBar::key(host::Key key, host::Modifiers modifiers) {
         close();
         return true;
     }
-    lastDamage_ = damage();
+    markChanged();
     switch (key) {
         case Key::Escape:
             if (open_ >= 0) {
@@ -264,7 +269,7 @@ bool MenuBar::keyUp(host::Key key) {
         altAlone_ = false;
         if (active()) close();
         else {
-            lastDamage_ = damage();
+            markChanged();
             keyboardMode_ = true;
             highlight_ = 0;
         }

@@ -27,6 +27,12 @@ public:
     bool active() const { return open_ >= 0 || keyboardMode_; }
     // The area to paint again after the menu's look changed.
     gfx::RectF damage() const;
+    // Whether the look changed since the last call.
+    bool takeChanged() {
+        const bool c = changed_;
+        changed_ = false;
+        return c;
+    }
 
     // Each returns true when the menu took the event.
     bool pointerDown(float x, float y);
@@ -50,6 +56,7 @@ private:
     std::vector<Slot> barSlots() const;
     std::vector<Slot> dropSlots() const;
     gfx::RectF dropRect() const;
+    void markChanged();
     void open(int index);
     void choose(TMenuItem* item);
     int firstChoosable(int from, int step) const;
@@ -62,6 +69,7 @@ private:
     bool keyboardMode_ = false;
     bool altAlone_ = false;
     gfx::RectF lastDamage_;
+    bool changed_ = false;
 };
 
 }  // namespace plat

@@ -86,7 +86,6 @@ void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {
         detachChild(copy);
         attachChild(copy, 0);
     }
-    Realign();
     triggers_.collect(*copy);
     ApplyStyle();
     // After the parts are bound, so controls take the style's own values as defaults.

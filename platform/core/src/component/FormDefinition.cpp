@@ -10,7 +10,7 @@
 
 namespace plat {
 
-void LoadFormDefinition(TElement& root, std::string_view name) {
+LoadReport LoadFormDefinition(TElement& root, std::string_view name) {
     const std::string_view text = resources::find(name);
     if (text.empty()) throw EResourceError("Resource " + std::string(name) + " not found");
     notation::ReadResult read = notation::read(text);
@@ -19,6 +19,7 @@ void LoadFormDefinition(TElement& root, std::string_view name) {
     options.root = &root;
     const LoadReport report = loadInto(root, read.document().root, options);
     if (!report.ok) throw EResourceError(std::string(name) + ", " + report.error.describe());
+    return report;
 }
 
 }  // namespace plat

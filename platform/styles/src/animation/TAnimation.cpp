@@ -135,6 +135,12 @@ double TAnimation::NextDue() const {
 bool TAnimation::Advance(double now) {
     if (!running_) return false;
     if (now < begin_) return true;
+    // A duration changed to nothing while running ends the run where it was going.
+    if (!(duration_ > 0)) {
+        jumpTo(autoReverse_ && !loop_ ? 1 - goal_ : goal_);
+        finish();
+        return false;
+    }
     lastUpdate_ = now;
     // In 32-bit floats like the values: a run of "0.2" seconds ends when 0.2 have passed.
     const float d = duration_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "plat/controls/TStyledControl.h"
+#include "plat/core/Loader.h"
 #include "plat/host/Host.h"
 #include "plat/scene/Scene.h"
 
@@ -44,6 +45,11 @@ class TForm : public TStyledControl, public IScene {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
+
+    // Builds the window from its stored definition (a linked resource); throws
+    // EResourceError naming the line when it cannot. The report says what was skipped.
+    void LoadDefinition(std::string_view resource);
+    const LoadReport& DefinitionReport() const { return definitionReport_; }
 
     // The host every form opens its window on; set once by the application.
     static void SetHost(host::Host* host);
@@ -91,7 +97,7 @@ public:
     void HandleEvent(const host::Event& event, bool modal = false);
     // Paints what was invalidated and presents it. Returns whether anything was drawn.
     bool PaintPending();
-    bool NeedsPaint() const { return !dirty_.isEmpty(); }
+    bool NeedsPaint() const { return !dirty_.isEmpty() || needsPresent_; }
 
     // Called when the user asks to close the window; the application ends when the main form closes.
     std::function<void(TForm&)> OnCloseRequested;
@@ -117,11 +123,13 @@ private:
     void key(const host::Event& e);
     void textInput(const host::Event& e);
     void updateHover(TControl* over);
+    void menuChanged();
     void moveFocus(bool forward);
     void prepareStyles(TControl& control);
     void resizeClient(int hostWidth, int hostHeight);
     gfx::PointF toClient(const host::Event& e) const;
 
+    LoadReport definitionReport_;
     std::string caption_;
     std::int64_t left_ = 0, top_ = 0;
     std::unique_ptr<TFormFactor> formFactor_;
@@ -133,6 +141,7 @@ private:
     TControl* hovered_ = nullptr;
     host::WindowId window_ = host::kNoWindow;
     bool shown_ = false;
+    bool needsPresent_ = false;
     std::unique_ptr<gfx::Canvas> canvas_;
     gfx::RectF dirty_;
 };

@@ -116,7 +116,8 @@ private:
 
 // Reads a whole text holding exactly one outermost object. Lines may end in "\n" or
 // "\r\n"; blank lines and trailing blanks are ignored; each nesting level is indented by
-// two blanks. Any fault refuses the whole text with the line and the reason.
+// two blanks. Any fault refuses the whole text with the line and the reason; nothing is
+// thrown but std::bad_alloc.
 ReadResult read(std::string_view text);
 
 }  // namespace plat::notation

@@ -1,0 +1,30 @@
+#pragma once
+// Drives a rectangle property ("SourceRect", "Margins", "Padding") side by side.
+
+#include <memory>
+
+#include "plat/core/TPosition.h"
+#include "plat/styles/TAnimation.h"
+
+namespace plat {
+
+class TRectAnimation : public TAnimation {
+    PLAT_CLASS(TRectAnimation)
+public:
+    explicit TRectAnimation(TComponent* owner);
+    ~TRectAnimation() override;
+
+    TBounds* StartValue() const { return start_.get(); }
+    TBounds* StopValue() const { return stop_.get(); }
+
+protected:
+    void ApplyValue(float t) override;
+    void TakeCurrentAsStart() override;
+
+private:
+    TBounds* targetBounds();
+
+    std::unique_ptr<TBounds> start_, stop_;
+};
+
+}  // namespace plat
