@@ -12,7 +12,7 @@ namespace styletest {
 // Registers `text` under `key` with plat::resources for the rest of the test program.
 void embed(const std::string& key, std::string text);
 
-// A book (owned by `owner`, may be null) holding `text`; the test checks LastError itself.
+// A book holding `text`; the test checks LastError() itself.
 std::unique_ptr<plat::TStyleBook> bookFrom(std::string_view text);
 
 // Wraps style objects (each a complete "object ... end" block, indented by two blanks) in

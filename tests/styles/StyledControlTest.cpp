@@ -23,7 +23,12 @@ TEST_F(StyledControl, WearsACopyOfItsLookBehindItsOwnChildren) {
     auto* own = new TControl(form.get());
     own->SetParent(button);
     button->SetText("Hello");
+    const int components = form->ComponentCount();
     button->ApplyStyleLookup();
+    form->ApplyStyleLookup();
+    EXPECT_EQ(form->ComponentCount(), components) << "looks are no components of the window";
+    EXPECT_EQ(button->ComponentCount(), 0);
+    ASSERT_NE(form->ResourceLink(), nullptr);
 
     TControl* look = button->ResourceLink();
     ASSERT_NE(look, nullptr);

@@ -31,10 +31,14 @@ const ClassInfo& TStyledControl::StaticClass() {
 
 TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
 
-// The copy is owned by the control and goes with its other components.
 TStyledControl::~TStyledControl() {
+    // Owned components go first, while the control is whole; then its look, which is no
+    // component of anyone (a window's components are what its definition made).
+    DestroyComponents();
     triggers_.clear();
+    TControl* copy = resourceLink_;
     resourceLink_ = nullptr;
+    delete copy;
 }
 
 void TStyledControl::SetStyleLookup(const std::string& key) {
@@ -69,7 +73,7 @@ void TStyledControl::ApplyStyleLookup() {
     const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this);
     // Nothing anywhere: the control keeps the look it has.
     if (!source) return;
-    if (TControl* copy = styles::CloneStyle(*source, this)) replaceStyle(copy, *source);
+    if (TControl* copy = styles::CloneStyle(*source, nullptr)) replaceStyle(copy, *source);
 }
 
 void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {

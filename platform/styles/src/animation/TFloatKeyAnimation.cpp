@@ -4,14 +4,6 @@
 
 namespace plat {
 
-const ClassInfo& TFloatKey::StaticClass() {
-    static const ClassInfo info = ClassBuilder<TFloatKey>("TFloatKey", nullptr)
-                                      .property<&TFloatKey::Key, &TFloatKey::SetKey>("Key")
-                                      .property<&TFloatKey::Value, &TFloatKey::SetValue>("Value")
-                                      .build();
-    return info;
-}
-
 const ClassInfo& TFloatKeyAnimation::StaticClass() {
     using A = TFloatKeyAnimation;
     static const ClassInfo info = ClassBuilder<A>("TFloatKeyAnimation", &TAnimation::StaticClass())

@@ -4,6 +4,7 @@
 
 #include "plat/core/Notation.h"
 #include "plat/core/Resources.h"
+#include "plat/styles/RegisterStyleClasses.h"
 #include "plat/styles/IStyledControl.h"
 #include "plat/styles/TStyleDescription.h"
 
@@ -76,6 +77,8 @@ void TStyleBook::readResource() {
 
 bool TStyleBook::LoadStyleText(std::string_view text) {
     Clear();
+    // Style texts are made of the style classes; make sure the registry knows them.
+    registerStyleClasses();
     notation::ReadResult read = notation::read(text);
     if (!read) {
         refuse(read.error().line, read.error().message);

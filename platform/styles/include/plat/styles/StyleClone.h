@@ -12,8 +12,8 @@ class TElement;
 
 namespace plat::styles {
 
-// `owner` owns the copy; the copy owns its parts, so deleting it deletes them all. Null
-// when `source` is not a control that can be created by class.
+// `owner` (may be null) owns the copy; the copy owns its parts, so deleting it deletes them
+// all. Null when `source` is not a control that can be created by class.
 TControl* CloneStyle(const TElement& source, TComponent* owner);
 
 }  // namespace plat::styles

@@ -2,27 +2,15 @@
 // Drives a number property through key values: Keys items give the value at a point of
 // the run (Key 0 at the start, 1 at the end); between keys the value is blended.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "plat/styles/IClonePayload.h"
 #include "plat/styles/TAnimation.h"
+#include "plat/styles/TFloatKey.h"
 
 namespace plat {
-
-class TFloatKey : public TObject {
-    PLAT_CLASS(TFloatKey)
-public:
-    float Key() const { return key_; }
-    void SetKey(float k) { key_ = k; }
-    float Value() const { return value_; }
-    void SetValue(float v) { value_ = v; }
-
-private:
-    float key_ = 0, value_ = 0;
-};
 
 class TFloatKeyAnimation : public TAnimation, public styles::IClonePayload {
     PLAT_CLASS(TFloatKeyAnimation)
