@@ -70,8 +70,10 @@ public:
     }
     TButton* Button1 = nullptr;
     int clicks = 0;
+    bool abort = false;
     void Button1Click(TObject*) {
         ++clicks;
+        if (abort) throw EAbort();
         throw Exception("Something went wrong");
     }
 };
@@ -95,6 +97,7 @@ protected:
             for (host::WindowId w : host->windows())
                 if (host->options(w).kind == host::WindowKind::Dialog && host->isShown(w)) {
                     messages.push_back(host->options(w).accessibleText);
+                    boxes.push_back(host->options(w));
                     host->keyDown(w, host::Key::Enter);
                     return true;
                 }
@@ -109,6 +112,7 @@ protected:
     }
     host::HeadlessHost* host = nullptr;
     std::vector<std::string> messages;
+    std::vector<host::WindowOptions> boxes;
 };
 
 TEST_F(ApplicationTest, CreateFormOnlyRegisters) {
@@ -149,11 +153,25 @@ TEST_F(ApplicationTest, AThrowingHandlerIsReportedAndTheLoopGoesOn) {
     Application->ProcessMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Something went wrong");
+    // Its own small window, belonging to the main window, with no title.
+    EXPECT_EQ(boxes[0].owner, w);
+    EXPECT_EQ(boxes[0].title, "");
     // After OK the window takes input again.
     host->click(w, 40, y);
     Application->ProcessMessages();
     EXPECT_EQ(ProbeForm->clicks, 2);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(ApplicationTest, AnAbortIsNotReported) {
+    Application->CreateForm(ProbeForm);
+    Application->CreateForms();
+    Application->ShowMainForm();
+    ProbeForm->abort = true;
+    host->click(ProbeForm->WindowHandle(), 40, static_cast<float>(ProbeForm->MenuBarHeight()) + 10);
+    Application->ProcessMessages();
+    EXPECT_EQ(ProbeForm->clicks, 1);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ApplicationTest, BadDefinitionsAreRefusedWithTheLine) {

@@ -69,6 +69,8 @@ TControl::TControl(TComponent* owner)
 
 TControl::~TControl() {
     DestroyComponents();
+    // Looked up afresh: a window being destroyed is no longer one.
+    sceneKnown_ = false;
     if (IScene* scene = Scene()) {
         scene->ControlRemoved(*this);
         scene->InvalidateRect(PaintBounds());
@@ -278,9 +280,23 @@ std::vector<TControl*> TControl::Controls() const {
 }
 
 IScene* TControl::Scene() const {
-    for (const TElement* e = this; e; e = e->Parent())
-        if (auto* scene = dynamic_cast<const IScene*>(e)) return const_cast<IScene*>(scene);
-    return nullptr;
+    if (!sceneKnown_) {
+        scene_ = nullptr;
+        for (const TElement* e = this; e; e = e->Parent())
+            if (auto* scene = dynamic_cast<const IScene*>(e)) {
+                scene_ = const_cast<IScene*>(scene);
+                break;
+            }
+        sceneKnown_ = true;
+    }
+    return scene_;
+}
+
+void TControl::forgetScene() {
+    if (!sceneKnown_) return;
+    sceneKnown_ = false;
+    for (TElement* e : Children())
+        if (auto* c = dynamic_cast<TControl*>(e)) c->forgetScene();
 }
 
 void TControl::AddElement(TElement* child) {
@@ -303,6 +319,8 @@ void TControl::RemoveElement(TElement* child) {
 
 void TControl::ParentChanged() {
     parentControl_ = dynamic_cast<TControl*>(Parent());
+    sceneKnown_ = true;  // so that forgetScene() walks the whole subtree
+    forgetScene();
     invalidateMatrix();
 }
 

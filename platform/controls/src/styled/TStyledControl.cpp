@@ -123,6 +123,10 @@ void TStyledControl::SetWidth(float w) { TControl::SetWidth(fixedWidth_.value_or
 
 void TStyledControl::SetHeight(float h) { TControl::SetHeight(fixedHeight_.value_or(h)); }
 
+void TStyledControl::SetSize(float w, float h) {
+    TControl::SetSize(fixedWidth_.value_or(w), fixedHeight_.value_or(h));
+}
+
 TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
     if (!resourceLink_) return nullptr;
     return dynamic_cast<TControl*>(findPart(*resourceLink_, styleName));

@@ -16,8 +16,12 @@ TElement::TElement(TComponent* owner) : TComponent(owner) {}
 TElement::~TElement() {
     DestroyComponents();
     // Children are owned elsewhere; they only lose their place in the tree.
-    for (TElement* child : children_) child->parent_ = nullptr;
+    const std::vector<TElement*> orphans = std::move(children_);
     children_.clear();
+    for (TElement* child : orphans) {
+        child->parent_ = nullptr;
+        child->ParentChanged();
+    }
     if (parent_) parent_->RemoveElement(this);
 }
 

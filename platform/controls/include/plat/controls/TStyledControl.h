@@ -50,6 +50,7 @@ public:
     // control are replaced by the style object's.
     void SetWidth(float w) override;
     void SetHeight(float h) override;
+    void SetSize(float w, float h) override;
 
 protected:
     // Binds the parts of a new style copy; called after it is in place.

@@ -47,7 +47,7 @@ public:
     float Height() const { return height_; }
     virtual void SetWidth(float w);
     virtual void SetHeight(float h);
-    void SetSize(float w, float h);
+    virtual void SetSize(float w, float h);
     void SetBounds(float x, float y, float w, float h);
     gfx::RectF LocalRect() const { return {0, 0, width_, height_}; }
     gfx::RectF BoundsRect() const;  // in the parent's coordinates, untransformed
@@ -173,6 +173,7 @@ protected:
 
 private:
     void invalidateMatrix() const;
+    void forgetScene();
     void parentRealign();
 
     std::unique_ptr<TPosition> position_;
@@ -191,6 +192,8 @@ private:
     bool realigning_ = false;
     std::int64_t tabOrder_ = -1;
     TControl* parentControl_ = nullptr;
+    mutable IScene* scene_ = nullptr;  // cached; forgotten when the control or an ancestor moves
+    mutable bool sceneKnown_ = false;
 
     gfx::RectF painted_;  // PaintBounds() when last painted
     mutable bool matrixValid_ = false;
