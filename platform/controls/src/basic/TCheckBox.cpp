@@ -30,22 +30,17 @@ void TCheckBox::ApplyStyle() { TTextControl::ApplyStyle(); }
 
 void TCheckBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseDown(button, shift, x, y);
-    if (button != TMouseButton::mbLeft) return;
-    tracking_ = true;
-    SetIsPressedState(true);
+    press_.down(*this, button);
 }
 
 void TCheckBox::MouseMove(TShiftState shift, float x, float y) {
     TTextControl::MouseMove(shift, x, y);
-    if (tracking_) SetIsPressedState(LocalRect().contains({x, y}));
+    press_.move(*this, x, y);
 }
 
 void TCheckBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseUp(button, shift, x, y);
-    if (button != TMouseButton::mbLeft || !tracking_) return;
-    tracking_ = false;
-    SetIsPressedState(false);
-    if (LocalRect().contains({x, y})) {
+    if (press_.up(*this, button, x, y)) {
         SetIsChecked(!checked_);
         Click();
     }

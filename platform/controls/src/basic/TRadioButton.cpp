@@ -61,22 +61,17 @@ void TRadioButton::uncheckOthersInGroup() {
 
 void TRadioButton::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseDown(button, shift, x, y);
-    if (button != TMouseButton::mbLeft) return;
-    tracking_ = true;
-    SetIsPressedState(true);
+    press_.down(*this, button);
 }
 
 void TRadioButton::MouseMove(TShiftState shift, float x, float y) {
     TTextControl::MouseMove(shift, x, y);
-    if (tracking_) SetIsPressedState(LocalRect().contains({x, y}));
+    press_.move(*this, x, y);
 }
 
 void TRadioButton::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseUp(button, shift, x, y);
-    if (button != TMouseButton::mbLeft || !tracking_) return;
-    tracking_ = false;
-    SetIsPressedState(false);
-    if (LocalRect().contains({x, y})) {
+    if (press_.up(*this, button, x, y)) {
         if (!checked_) SetIsChecked(true);
         Click();
     }

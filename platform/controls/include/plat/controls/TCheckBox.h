@@ -1,4 +1,5 @@
 #pragma once
+#include "plat/controls/PressTracker.h"
 #include "plat/controls/TTextControl.h"
 
 namespace plat {
@@ -26,7 +27,7 @@ protected:
 
 private:
     bool checked_ = false;
-    bool tracking_ = false;
+    PressTracker press_;
 };
 
 }  // namespace plat

@@ -1,4 +1,5 @@
 #pragma once
+#include "plat/controls/PressTracker.h"
 #include "plat/controls/TTextControl.h"
 
 namespace plat {
@@ -30,7 +31,7 @@ protected:
 private:
     void uncheckOthersInGroup();
     bool checked_ = false;
-    bool tracking_ = false;
+    PressTracker press_;
     std::string groupName_;
 };
 
