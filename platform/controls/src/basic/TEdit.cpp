@@ -38,7 +38,6 @@ std::size_t nextBoundary(const std::string& s, std::size_t i) {
 std::size_t codePoints(const std::string& s) {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
 }
-gfx::Font editFont() { return gfx::Font{}; }
 }  // namespace
 
 TEdit::TEdit(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
@@ -172,7 +171,7 @@ gfx::RectF TEdit::textBox() const {
 
 std::size_t TEdit::offsetAt(float x) const {
     const std::string shown = password_ ? std::string(codePoints(text_), '*') : text_;
-    std::size_t index = gfx::byteIndexAtX(shown, editFont(), x - textBox().left + scrollX_);
+    std::size_t index = gfx::byteIndexAtX(shown, font_, x - textBox().left + scrollX_);
     if (password_) {
         std::size_t byte = 0;
         for (std::size_t i = 0; i < index && byte < text_.size(); ++i) byte = nextBoundary(text_, byte);
@@ -223,13 +222,19 @@ void TEdit::DoExit() {
 void TEdit::ApplyStyle() {
     TStyledControl::ApplyStyle();
     contentPart_ = FindStylePart("content");
+    // The style's font object gives the text its family and size.
+    font_ = gfx::Font{};
+    if (TControl* part = FindStylePart("font")) {
+        if (auto family = findProperty(*part, "Font.Family").getString(); family && !family->empty()) font_.family = *family;
+        if (auto size = findProperty(*part, "Font.Size").getFloat(); size && *size > 0) font_.size = *size;
+    }
 }
 
 void TEdit::Paint(gfx::Canvas& canvas) { TStyledControl::Paint(canvas); }
 
 void TEdit::AfterPaint(gfx::Canvas& canvas) {
     const gfx::RectF box = textBox();
-    const gfx::Font font = editFont();
+    const gfx::Font font = font_;
     const std::string shown = password_ ? std::string(codePoints(text_), '*') : text_;
     std::uint32_t color = 0xFF202124, selection = 0x662F6FEB;
     if (TControl* fg = FindStylePart("foreground"))

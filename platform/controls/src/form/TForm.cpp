@@ -94,6 +94,10 @@ std::optional<gfx::RectF> TForm::MenuItemBounds(const TMenuItem& item) const {
     return menuBar_ ? menuBar_->itemBounds(item) : std::nullopt;
 }
 
+void TForm::MenuChanged() {
+    if (menuBar_) InvalidateRect(menuBar_->damage());
+}
+
 bool TForm::IsMenuOpen(const TMenuItem& item) const { return menuBar_ && menuBar_->isOpen(item); }
 
 int TForm::MenuBarHeight() const { return menuBar_ ? MenuBar::kHeight : 0; }

@@ -1,7 +1,6 @@
 #include "plat/controls/TMenuItem.h"
 
-#include "plat/scene/TControl.h"
-#include "plat/scene/Scene.h"
+#include "plat/controls/TForm.h"
 
 namespace plat {
 
@@ -59,11 +58,11 @@ void TMenuItem::Click() {
     if (OnClick) OnClick(this);
 }
 
-// The menu bar is drawn by the window: a change repaints the whole window's bar.
+// The menu bar is drawn by the window it belongs to.
 void TMenuItem::changed() {
     for (TElement* e = Parent(); e; e = e->Parent())
-        if (auto* scene = dynamic_cast<IScene*>(e)) {
-            scene->InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
+        if (auto* form = dynamic_cast<TForm*>(e)) {
+            form->MenuChanged();
             return;
         }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "plat/controls/TStyledControl.h"
+#include "plat/graphics/Font.h"
 
 namespace plat {
 
@@ -64,6 +65,7 @@ private:
     bool selecting_ = false;
     float scrollX_ = 0;
     TControl* contentPart_ = nullptr;
+    gfx::Font font_;
 };
 
 }  // namespace plat

@@ -79,6 +79,8 @@ public:
     std::optional<gfx::RectF> MenuItemBounds(const TMenuItem& item) const;
     // Whether the item's drop-down is open.
     bool IsMenuOpen(const TMenuItem& item) const;
+    // An item's text, mark or state changed: the bar and its drop-down are drawn again.
+    void MenuChanged();
     // Height of the menu bar above the client area; 0 without a menu.
     int MenuBarHeight() const;
 
