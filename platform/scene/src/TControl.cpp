@@ -293,7 +293,6 @@ IScene* TControl::Scene() const {
 }
 
 void TControl::forgetScene() {
-    if (!sceneKnown_) return;
     sceneKnown_ = false;
     for (TElement* e : Children())
         if (auto* c = dynamic_cast<TControl*>(e)) c->forgetScene();
@@ -319,7 +318,6 @@ void TControl::RemoveElement(TElement* child) {
 
 void TControl::ParentChanged() {
     parentControl_ = dynamic_cast<TControl*>(Parent());
-    sceneKnown_ = true;  // so that forgetScene() walks the whole subtree
     forgetScene();
     invalidateMatrix();
 }

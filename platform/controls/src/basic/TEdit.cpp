@@ -45,7 +45,8 @@ TEdit::TEdit(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
 void TEdit::SetText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    caret_ = anchor_ = std::min(caret_, text_.size());
+    // A new text puts the caret at its end, never inside a character.
+    caret_ = anchor_ = text_.size();
     Repaint();
     if (!IsLoading() && OnChange) OnChange(this);
 }

@@ -107,6 +107,22 @@ void TForm::AddElement(TElement* child) {
     if (auto* menu = dynamic_cast<TMainMenu*>(child); menu && !mainMenu_) mainMenu_ = menu;
 }
 
+void TForm::RemoveElement(TElement* child) {
+    // What the window follows must not outlive it.
+    if (child == mainMenu_) {
+        menuBar_.reset();
+        mainMenu_ = nullptr;
+        // The controls' area grows into where the bar was.
+        if (canvas_) {
+            const int w = canvas_->width(), h = canvas_->height();
+            canvas_.reset();
+            resizeClient(w, h);
+        }
+    }
+    if (child == styleBook_) SetStyleBook(nullptr);
+    TStyledControl::RemoveElement(child);
+}
+
 void TForm::Loaded() {
     TStyledControl::Loaded();
     // The window is opened with the stored client size; the menu bar then takes its
@@ -171,10 +187,36 @@ void TForm::InvalidateRect(const gfx::RectF& area) {
     dirty_ = dirty_.united(area.inflated(1, 1).intersected(window));
 }
 
+// A control that is hidden, disabled or leaves the window loses focus, capture and hover
+// as it would by the user's hand; one being destroyed is only forgotten.
 void TForm::ControlRemoved(TControl& control) {
-    if (focused_ && isInside(focused_, control)) focused_ = nullptr;
-    if (captured_ && isInside(captured_, control)) captured_ = nullptr;
-    if (hovered_ && isInside(hovered_, control)) hovered_ = nullptr;
+    if (captured_ && isInside(captured_, control)) {
+        if (captured_->IsDestroying()) captured_ = nullptr;
+        else releaseCapture();
+    }
+    if (hovered_ && isInside(hovered_, control)) {
+        TControl* was = hovered_;
+        hovered_ = nullptr;
+        if (!was->IsDestroying()) {
+            was->SetIsMouseOver(false);
+            was->MouseLeave();
+        }
+    }
+    if (focused_ && isInside(focused_, control)) {
+        TControl* was = focused_;
+        focused_ = nullptr;
+        if (!was->IsDestroying()) {
+            was->SetIsFocused(false);
+            was->DoExit();
+        }
+    }
+}
+
+// Ends a press the captured control is tracking, as a release far outside it.
+void TForm::releaseCapture() {
+    TControl* was = captured_;
+    captured_ = nullptr;
+    if (was) was->MouseUp(TMouseButton::mbLeft, {}, -1e9f, -1e9f);
 }
 
 void TForm::SetFocused(TControl* control) {
@@ -205,7 +247,8 @@ void TForm::Paint(gfx::Canvas&) {}
 
 bool TForm::PaintPending() {
     if (!canvas_ || !gHost || window_ == host::kNoWindow) return false;
-    prepareStyles(*this);
+    // A control waiting for its look has invalidated itself, so an idle window walks nothing.
+    if (!dirty_.isEmpty()) prepareStyles(*this);
     if (dirty_.isEmpty()) {
         if (!needsPresent_) return false;
         needsPresent_ = false;
@@ -252,6 +295,7 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
             return;
         case EventType::MouseLeave: updateHover(nullptr); return;
         case EventType::FocusLost:
+            releaseCapture();
             if (menuBar_ && menuBar_->active()) {
                 menuBar_->close();
                 menuChanged();
@@ -304,6 +348,12 @@ void TForm::pointerDown(const host::Event& e) {
         if (taken) return;
     }
     const gfx::PointF p = toClient(e);
+    // While one button is held on a control, the other buttons go to it as well.
+    if (captured_) {
+        const gfx::PointF local = captured_->AbsoluteToLocal(p);
+        captured_->MouseDown(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
+        return;
+    }
     TControl* target = ObjectAtPoint(p);
     if (!target) return;
     if (target->CanFocus()) SetFocused(target);
@@ -349,7 +399,9 @@ void TForm::pointerUp(const host::Event& e) {
     }
     const gfx::PointF p = toClient(e);
     TControl* target = captured_ ? captured_ : ObjectAtPoint(p);
-    if (e.button != host::MouseButton::Right) captured_ = nullptr;
+    // The capture ends with the release of the last button held.
+    const host::Modifiers held = host::kLeftButton | host::kMiddleButton | host::kRightButton;
+    if (!(e.modifiers & held)) captured_ = nullptr;
     if (target) {
         const gfx::PointF local = target->AbsoluteToLocal(p);
         target->MouseUp(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
@@ -359,7 +411,7 @@ void TForm::pointerUp(const host::Event& e) {
 }
 
 void TForm::wheel(const host::Event& e) {
-    if (menuBar_ && menuBar_->active()) return;
+    if (menuBar_ && menuBar_->dropDownOpen()) return;
     const TShiftState shift = toShiftState(e.modifiers);
     bool handled = false;
     if (captured_) {

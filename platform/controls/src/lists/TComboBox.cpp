@@ -29,7 +29,7 @@ TComboBox::~TComboBox() {
 // Items go to the drop-down list, not among the box's own children.
 void TComboBox::AddElement(TElement* child) {
     if (auto* item = dynamic_cast<TListBoxItem*>(child)) {
-        addItem(item);
+        if (IndexOf(item) < 0) addItem(item);
         updateShownText();
         return;
     }

@@ -33,7 +33,11 @@ void TListBox::RemoveElement(TElement* child) {
     TStyledControl::RemoveElement(child);
 }
 
-void TListBox::ItemsChanged() { layoutItems(); }
+void TListBox::ItemsChanged() {
+    // A selected row that left takes the selection with it.
+    if (itemIndex_ >= Count()) itemIndex_ = -1;
+    layoutItems();
+}
 
 void TListBox::ItemSelected(TListBoxItem& item) {
     const int index = IndexOf(&item);
@@ -95,7 +99,7 @@ void TListBox::select(int index) {
 
 int TListBox::itemAt(float y) const {
     const float row = (y - 1 - Padding()->Top() + scroll_) / itemHeight_;
-    if (row < 0) return -1;
+    if (!std::isfinite(row) || row < 0) return -1;
     const int index = static_cast<int>(std::floor(row));
     return index < Count() ? index : -1;
 }

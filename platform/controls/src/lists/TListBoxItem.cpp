@@ -37,6 +37,10 @@ std::optional<bool> TListBoxItem::StateValue(std::string_view state) const {
 
 void TListBoxItem::ApplyStyle() { TTextControl::ApplyStyle(); }
 
+TItemList::~TItemList() {
+    for (TListBoxItem* item : items_) item->list_ = nullptr;
+}
+
 TListBoxItem* TItemList::ListItems(int index) const {
     if (index < 0 || index >= Count()) return nullptr;
     return items_[static_cast<std::size_t>(index)];

@@ -108,12 +108,14 @@ void MenuBar::choose(TMenuItem* item) {
 }
 
 bool MenuBar::pointerDown(float x, float y) {
+    pressedSlot_ = -1;
     const auto bar = barSlots();
     for (std::size_t i = 0; i < bar.size(); ++i) {
         if (!bar[i].rect.contains({x, y})) continue;
         if (!choosable(bar[i].item)) return true;
         if (bar[i].item->Items().empty()) {
             highlight_ = static_cast<int>(i);
+            pressedSlot_ = static_cast<int>(i);
             markChanged();
             return true;  // chosen at the release
         }
@@ -167,9 +169,12 @@ bool MenuBar::pointerMove(float x, float y) {
 
 bool MenuBar::pointerUp(float x, float y) {
     const auto bar = barSlots();
-    for (const Slot& s : bar)
-        if (s.rect.contains({x, y})) {
-            if (s.item->Items().empty()) choose(s.item);
+    const int pressed = pressedSlot_;
+    pressedSlot_ = -1;
+    for (std::size_t i = 0; i < bar.size(); ++i)
+        if (bar[i].rect.contains({x, y})) {
+            // A command on the bar is chosen by a press and a release on it.
+            if (bar[i].item->Items().empty() && pressed == static_cast<int>(i)) choose(bar[i].item);
             return true;
         }
     if (open_ >= 0) {

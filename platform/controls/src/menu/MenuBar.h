@@ -25,6 +25,7 @@ public:
     void setWidth(int width) { width_ = width; }
     // Whether the bar or a drop-down takes pointer and key input now.
     bool active() const { return open_ >= 0 || keyboardMode_; }
+    bool dropDownOpen() const { return open_ >= 0; }
     // The area to paint again after the menu's look changed.
     gfx::RectF damage() const;
     // Whether the look changed since the last call.
@@ -68,6 +69,7 @@ private:
     int dropHighlight_ = -1;
     bool keyboardMode_ = false;
     bool altAlone_ = false;
+    int pressedSlot_ = -1;  // the bar command the press went down on
     gfx::RectF lastDamage_;
     bool changed_ = false;
 };

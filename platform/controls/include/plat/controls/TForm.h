@@ -114,6 +114,7 @@ public:
 protected:
     void Loaded() override;
     void AddElement(TElement* child) override;
+    void RemoveElement(TElement* child) override;
     void Paint(gfx::Canvas& canvas) override;
     void Resized() override;
 
@@ -126,6 +127,7 @@ private:
     void textInput(const host::Event& e);
     void updateHover(TControl* over);
     void menuChanged();
+    void releaseCapture();
     void moveFocus(bool forward);
     void prepareStyles(TControl& control);
     void resizeClient(int hostWidth, int hostHeight);

@@ -28,7 +28,7 @@ private:
 // What holds list items: a list box, or a combo box.
 class TItemList {
 public:
-    virtual ~TItemList() = default;
+    virtual ~TItemList();
     int Count() const { return static_cast<int>(items_.size()); }
     // The item at a position counted from 0, or null outside 0..Count()-1.
     TListBoxItem* ListItems(int index) const;

@@ -1,0 +1,92 @@
+// How the window keeps focus, capture and hover straight when the user does unusual
+// things, and when components go away while it runs.
+
+#include <gtest/gtest.h>
+
+#include "ShowcaseDriver.h"
+
+namespace showcase::testing {
+namespace {
+
+namespace host = plat::host;
+
+class WindowRulesTest : public ::testing::Test {
+protected:
+    ShowcaseDriver driver;
+    TForm1& f = driver.form();
+
+    void at(const plat::TControl& c, host::EventType type, host::MouseButton button, host::Modifiers held) {
+        const auto p = driver.centreOf(c);
+        host::Event e;
+        e.type = type;
+        e.window = driver.window();
+        e.x = p.x;
+        e.y = p.y + driver.menuHeight();
+        e.button = button;
+        e.modifiers = held;
+        driver.host().inject(e);
+        driver.pump();
+    }
+};
+
+TEST_F(WindowRulesTest, ASecondButtonDoesNotTakeThePressAway) {
+    at(*f.Button1, host::EventType::MouseDown, host::MouseButton::Left, host::kLeftButton);
+    at(*f.CheckBox2, host::EventType::MouseDown, host::MouseButton::Middle, host::kLeftButton | host::kMiddleButton);
+    at(*f.CheckBox2, host::EventType::MouseUp, host::MouseButton::Middle, host::kLeftButton);
+    at(*f.CheckBox2, host::EventType::MouseUp, host::MouseButton::Left, 0);
+    EXPECT_FALSE(f.CheckBox2->IsChecked());
+    EXPECT_EQ(f.Label1->Text(), "This is a label");
+    // A later press elsewhere released over the button is no click of it.
+    const auto panel = driver.centreOf(*f.Panel1);
+    driver.press(panel.x + 60, panel.y + 100);
+    const auto button = driver.centreOf(*f.Button1);
+    driver.move(button.x, button.y);
+    driver.release(button.x, button.y);
+    EXPECT_EQ(f.Label1->Text(), "This is a label");
+}
+
+TEST_F(WindowRulesTest, AReleaseOnTheMenuBarAfterAPressElsewhereChoosesNothing) {
+    const auto bounds = f.MenuItemBounds(*f.MenuItem2);
+    ASSERT_TRUE(bounds);
+    const auto panel = driver.centreOf(*f.Panel1);
+    driver.press(panel.x + 60, panel.y + 100);
+    driver.host().mouseMove(driver.window(), bounds->center().x, bounds->center().y, host::kLeftButton);
+    driver.host().mouseUp(driver.window(), bounds->center().x, bounds->center().y);
+    driver.pump();
+    EXPECT_EQ(f.Label1->Text(), "This is a label");
+}
+
+TEST_F(WindowRulesTest, AnEditBoxThatIsHiddenAfterAnEditReportsItsText) {
+    driver.clickOn(*f.Edit1);
+    driver.type("!");
+    EXPECT_EQ(f.Label1->Text(), "Edit1!");
+    f.Label1->SetText("elsewhere");
+    f.Edit1->SetVisible(false);
+    driver.pump();
+    EXPECT_FALSE(f.Edit1->IsFocused());
+    EXPECT_EQ(f.Focused(), nullptr);
+    EXPECT_EQ(f.Label1->Text(), "Edit1!");
+}
+
+TEST_F(WindowRulesTest, ComponentsCanGoAwayWhileTheWindowRuns) {
+    driver.clickOn(*f.RadioButton4);
+    ASSERT_EQ(f.StyleBook(), f.StyleBook1);
+    delete f.StyleBook1;
+    f.StyleBook1 = nullptr;
+    EXPECT_EQ(f.StyleBook(), nullptr);
+    delete f.MainMenu1;
+    f.MainMenu1 = nullptr;
+    f.MenuItem1 = f.MenuItem2 = f.MenuItem3 = f.MenuItem4 = f.MenuItem5 = nullptr;
+    f.MenuItem6 = f.MenuItem7 = f.MenuItem8 = f.MenuItem9 = nullptr;
+    EXPECT_EQ(f.MenuBarHeight(), 0);
+    EXPECT_EQ(f.Position()->Y(), 0);
+    EXPECT_EQ(f.ClientHeight(), 480);
+    delete f.ListBox1;
+    f.ListBox1 = nullptr;
+    f.ListBoxItem4 = f.ListBoxItem5 = f.ListBoxItem6 = nullptr;
+    driver.clickOn(*f.Button1);
+    EXPECT_EQ(f.Label1->Text(), "Hello World!");
+}
+
+}  // namespace
+}  // namespace showcase::testing
