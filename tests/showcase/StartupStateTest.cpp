@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShowcaseDriver.h"
+#include "plat/controls/TSizeGrip.h"
 
 namespace showcase::testing {
 namespace {
@@ -59,6 +60,23 @@ TEST_F(StartupStateTest, TheWindowIsShownWithItsCaptionAndClientWidth) {
     EXPECT_EQ(f.StatusBar1->Position()->Y() + f.StatusBar1->Height(), static_cast<float>(480 - f.MenuBarHeight()));
     EXPECT_EQ(f.StatusBar1->Width(), 640);
     EXPECT_EQ(f.Panel2->Width(), 640);
+}
+
+TEST_F(StartupStateTest, TheStatusBarShowsASizeGripInItsOwnLook) {
+    auto* grip = f.StatusBar1->FindStylePart<plat::TSizeGrip>("sizegrip");
+    ASSERT_NE(grip, nullptr);
+    EXPECT_TRUE(grip->Visible());
+    ASSERT_NE(grip->ResourceLink(), nullptr) << "the grip found no look";
+    EXPECT_NE(grip->ResourceLink()->FindStyleResource("grip"), nullptr);
+    // At the bottom-right corner of the window.
+    const plat::gfx::RectF r = grip->AbsoluteRect();
+    EXPECT_NEAR(r.right, 640, 3);
+    EXPECT_NEAR(r.bottom, 480, 3);
+    f.StatusBar1->SetShowSizeGrip(false);
+    driver.pump();
+    grip = f.StatusBar1->FindStylePart<plat::TSizeGrip>("sizegrip");
+    ASSERT_NE(grip, nullptr);
+    EXPECT_FALSE(grip->Visible());
 }
 
 TEST_F(StartupStateTest, FirstClicksEchoTheNewState) {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "plat/core/Resources.h"
-#include "plat/styles/RegisterStyleClasses.h"
+#include "plat/controls/Registration.h"
 
 namespace styletest {
 
@@ -24,7 +24,7 @@ void embed(const std::string& key, std::string text) {
 }
 
 std::unique_ptr<plat::TStyleBook> bookFrom(std::string_view text) {
-    plat::registerStyleClasses();
+    plat::registerControlClasses();
     auto book = std::make_unique<plat::TStyleBook>(nullptr);
     book->LoadStyleText(text);
     return book;

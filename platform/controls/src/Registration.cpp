@@ -13,6 +13,7 @@
 #include "plat/controls/TPanel.h"
 #include "plat/controls/TProgressBar.h"
 #include "plat/controls/TRadioButton.h"
+#include "plat/controls/TSizeGrip.h"
 #include "plat/controls/TStatusBar.h"
 #include "plat/controls/TTrackBar.h"
 #include "plat/core/ClassInfo.h"
@@ -26,7 +27,7 @@ void registerControlClasses() {
              &TPanel::StaticClass(), &TLabel::StaticClass(), &TButton::StaticClass(), &TSpeedButton::StaticClass(),
              &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TGroupBox::StaticClass(),
              &TEdit::StaticClass(), &TTrackBar::StaticClass(), &TProgressBar::StaticClass(),
-             &TStatusBar::StaticClass(), &TListBox::StaticClass(), &TListBoxItem::StaticClass(),
+             &TStatusBar::StaticClass(), &TSizeGrip::StaticClass(), &TListBox::StaticClass(), &TListBoxItem::StaticClass(),
              &TComboBox::StaticClass(), &TMainMenu::StaticClass(), &TMenuItem::StaticClass(),
              &TGestureManager::StaticClass(),
          })
