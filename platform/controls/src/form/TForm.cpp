@@ -5,6 +5,7 @@
 
 #include "form/KeyMap.h"
 #include "menu/MenuBar.h"
+#include "plat/controls/TDropDown.h"
 #include "plat/controls/TEdit.h"
 #include "plat/controls/TMenuItem.h"
 #include "plat/core/FormDefinition.h"
@@ -75,6 +76,8 @@ TForm::TForm(TComponent* owner) : TStyledControl(owner), formFactor_(std::make_u
 }
 
 TForm::~TForm() {
+    if (dropDown_) dropDown_->CloseDropDown(false);
+    deleteRetired();
     // Owned components go while the window is still whole.
     DestroyComponents();
     menuBar_.reset();
@@ -219,6 +222,29 @@ void TForm::releaseCapture() {
     if (was) was->MouseUp(TMouseButton::mbLeft, {}, -1e9f, -1e9f);
 }
 
+void TForm::ShowDropDown(TDropDown& dropDown) {
+    if (dropDown_ == &dropDown) return;
+    if (dropDown_) dropDown_->CloseDropDown(false);
+    dropDown_ = &dropDown;
+    dropDown.SetParent(this);  // last: drawn over everything, hit first
+    dropDown.InvalidateArea();
+}
+
+void TForm::DropDownClosed(TDropDown& dropDown) {
+    ForgetDropDown(dropDown);
+    retired_.emplace_back(&dropDown);
+}
+
+void TForm::ForgetDropDown(TDropDown& dropDown) {
+    if (dropDown_ == &dropDown) dropDown_ = nullptr;
+    dropDown.SetParent(nullptr);
+    for (auto& r : retired_)
+        if (r.get() == &dropDown) r.release();
+    std::erase_if(retired_, [](const auto& r) { return !r; });
+}
+
+void TForm::deleteRetired() { retired_.clear(); }
+
 void TForm::SetFocused(TControl* control) {
     if (control == focused_) return;
     if (control && (!control->CanFocus() || !control->IsShown() || !control->IsEnabledInChain())) return;
@@ -283,6 +309,11 @@ bool TForm::PaintPending() {
 gfx::PointF TForm::toClient(const host::Event& e) const { return {e.x, e.y}; }
 
 void TForm::HandleEvent(const host::Event& e, bool modal) {
+    handleEvent(e, modal);
+    deleteRetired();
+}
+
+void TForm::handleEvent(const host::Event& e, bool modal) {
     using host::EventType;
     switch (e.type) {
         case EventType::CloseRequested:
@@ -296,6 +327,7 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
         case EventType::MouseLeave: updateHover(nullptr); return;
         case EventType::FocusLost:
             releaseCapture();
+            if (dropDown_) dropDown_->CloseDropDown(false);
             if (menuBar_ && menuBar_->active()) {
                 menuBar_->close();
                 menuChanged();
@@ -348,6 +380,11 @@ void TForm::pointerDown(const host::Event& e) {
         if (taken) return;
     }
     const gfx::PointF p = toClient(e);
+    // A press outside an open drop-down closes it and goes nowhere else.
+    if (dropDown_ && !captured_ && !dropDown_->PointInObject(p)) {
+        dropDown_->CloseDropDown(false);
+        return;
+    }
     // While one button is held on a control, the other buttons go to it as well.
     if (captured_) {
         const gfx::PointF local = captured_->AbsoluteToLocal(p);
@@ -414,6 +451,11 @@ void TForm::wheel(const host::Event& e) {
     if (menuBar_ && menuBar_->dropDownOpen()) return;
     const TShiftState shift = toShiftState(e.modifiers);
     bool handled = false;
+    // An open drop-down has the first say.
+    if (dropDown_) {
+        dropDown_->MouseWheel(shift, e.wheelDelta, handled);
+        if (handled) return;
+    }
     if (captured_) {
         captured_->MouseWheel(shift, e.wheelDelta, handled);
         return;
@@ -429,6 +471,7 @@ void TForm::key(const host::Event& e) {
         menuChanged();
         return;
     }
+    if (dropDown_ && dropDown_->DropDownKey(toControlKey(e.key))) return;
     if (e.key == host::Key::Tab && !(e.modifiers & (host::kControl | host::kAlt))) {
         moveFocus(!(e.modifiers & host::kShift));
         return;

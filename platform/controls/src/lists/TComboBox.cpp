@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "lists/ComboPopup.h"
+#include "plat/controls/TForm.h"
 #include "plat/core/PropertyPath.h"
 
 namespace plat {
@@ -22,6 +24,12 @@ const ClassInfo& TComboBox::StaticClass() {
 TComboBox::TComboBox(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
 
 TComboBox::~TComboBox() {
+    if (popup_) {
+        popup_->List().releaseRows();
+        if (auto* form = dynamic_cast<TForm*>(Scene())) form->ForgetDropDown(*popup_);
+        delete popup_;
+        popup_ = nullptr;
+    }
     // Items are not in the tree; they only lose their list.
     while (Count() > 0) removeItem(ListItems(Count() - 1));
 }
@@ -103,6 +111,11 @@ void TComboBox::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
 
 void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     TStyledControl::KeyDown(key, keyChar, shift);
+    if (key == vk::F4 || (key == vk::Down && shift.contains(TShiftStateFlag::ssAlt))) {
+        DropDown();
+        key = 0;
+        return;
+    }
     switch (key) {
         case vk::Up:
         case vk::Left: if (itemIndex_ > 0) changeIndex(itemIndex_ - 1); break;
@@ -128,14 +141,63 @@ void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     key = 0;
 }
 
+std::optional<bool> TComboBox::StateValue(std::string_view state) const {
+    if (equalsIgnoringAsciiCase(state, "IsDropDown") || equalsIgnoringAsciiCase(state, "IsOpen"))
+        return popup_ != nullptr;
+    return TStyledControl::StateValue(state);
+}
+
+void TComboBox::DropDown() {
+    auto* form = dynamic_cast<TForm*>(Scene());
+    if (popup_ || !form || Count() == 0) return;
+    popup_ = new ComboPopup(*this);
+    // Below the box as it is drawn, upright, whatever the turn of what holds it.
+    const gfx::RectF onScreen = AbsoluteRect();
+    const gfx::PointF at = form->AbsoluteToLocal({onScreen.left, onScreen.bottom + 2});
+    popup_->Position()->SetPoint({std::round(at.x), std::round(at.y)});
+    popup_->SetWidth(std::max(popup_->Width(), std::round(onScreen.width())));
+    form->ShowDropDown(*popup_);
+    StateChanged("IsDropDown");
+    Repaint();
+}
+
+void TComboBox::dropDownClosed() {
+    if (!popup_) return;
+    popup_ = nullptr;
+    StateChanged("IsDropDown");
+    Repaint();
+}
+
 void TComboBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
-    if (button == TMouseButton::mbLeft) SetIsPressedState(true);
+    if (button != TMouseButton::mbLeft) return;
+    SetIsPressedState(true);
+    DropDown();
+}
+
+// A press on the box, a drag into its list and a release on a row choose that row.
+void TComboBox::MouseMove(TShiftState shift, float x, float y) {
+    TStyledControl::MouseMove(shift, x, y);
+    if (!popup_) return;
+    ComboPopupList& list = popup_->List();
+    const gfx::PointF p = LocalToAbsolute({x, y});
+    if (list.PointInObject(p)) {
+        const gfx::PointF local = list.AbsoluteToLocal(p);
+        list.MouseMove(shift, local.x, local.y);
+    }
 }
 
 void TComboBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseUp(button, shift, x, y);
-    if (button == TMouseButton::mbLeft) SetIsPressedState(false);
+    if (button != TMouseButton::mbLeft) return;
+    SetIsPressedState(false);
+    if (!popup_) return;
+    ComboPopupList& list = popup_->List();
+    const gfx::PointF p = LocalToAbsolute({x, y});
+    if (list.PointInObject(p)) {
+        const gfx::PointF local = list.AbsoluteToLocal(p);
+        list.MouseUp(button, shift, local.x, local.y);
+    }
 }
 
 }  // namespace plat

@@ -22,6 +22,16 @@ public:
 
     TNotifyEvent OnChange;
 
+    // The drop-down list: opened by a click, Alt+Down or F4; closed by a choice, Esc or a
+    // press elsewhere.
+    void DropDown();
+    bool IsDroppedDown() const { return popup_ != nullptr; }
+    class ComboPopup* Popup() const { return popup_; }
+    // The drop-down tells the box it has closed.
+    void dropDownClosed();
+    std::optional<bool> StateValue(std::string_view state) const override;
+    void MouseMove(TShiftState shift, float x, float y) override;
+
     void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
@@ -44,6 +54,7 @@ private:
     std::int64_t dropDownCount_ = 8;
     std::string listBoxResource_ = "transparentlistboxstyle";
     TControl* textPart_ = nullptr;
+    class ComboPopup* popup_ = nullptr;
 };
 
 }  // namespace plat

@@ -19,6 +19,7 @@ class TMenuItem;
 class TStyleBook;
 class MenuBar;
 class TGestureManager;
+class TDropDown;
 
 enum class TDeviceKind : unsigned char { dkDesktop, dkiPhone, dkiPad };
 PLAT_ENUM_NAMES(TDeviceKind, "dkDesktop", "dkiPhone", "dkiPad");
@@ -84,6 +85,14 @@ public:
     // Height of the menu bar above the client area; 0 without a menu.
     int MenuBarHeight() const;
 
+    // The open drop-down, if any. Showing one closes the one open before.
+    TDropDown* DropDown() const { return dropDown_; }
+    void ShowDropDown(TDropDown& dropDown);
+    // It has closed: out of the window now, deleted once the event being handled is done.
+    void DropDownClosed(TDropDown& dropDown);
+    // Out of the window now; the caller deletes it.
+    void ForgetDropDown(TDropDown& dropDown);
+
     TControl* Focused() const { return focused_; }
     void SetFocused(TControl* control);
     TControl* Captured() const { return captured_; }
@@ -119,6 +128,7 @@ protected:
     void Resized() override;
 
 private:
+    void handleEvent(const host::Event& e, bool modal);
     void pointerDown(const host::Event& e);
     void pointerMove(const host::Event& e);
     void pointerUp(const host::Event& e);
@@ -128,6 +138,7 @@ private:
     void updateHover(TControl* over);
     void menuChanged();
     void releaseCapture();
+    void deleteRetired();
     void moveFocus(bool forward);
     void prepareStyles(TControl& control);
     void resizeClient(int hostWidth, int hostHeight);
@@ -140,6 +151,8 @@ private:
     TStyleBook* styleBook_ = nullptr;
     TMainMenu* mainMenu_ = nullptr;
     std::unique_ptr<MenuBar> menuBar_;
+    TDropDown* dropDown_ = nullptr;
+    std::vector<std::unique_ptr<TDropDown>> retired_;
     TControl* focused_ = nullptr;
     TControl* captured_ = nullptr;
     TControl* hovered_ = nullptr;

@@ -1,0 +1,140 @@
+#include "lists/ComboPopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plat/controls/TComboBox.h"
+#include "plat/controls/TForm.h"
+
+namespace plat {
+
+const ClassInfo& ComboPopupList::StaticClass() {
+    static const ClassInfo info = ClassBuilder<ComboPopupList>("ComboPopupList", &TStyledControl::StaticClass()).build();
+    return info;
+}
+
+const ClassInfo& ComboPopup::StaticClass() {
+    static const ClassInfo info = ClassBuilder<ComboPopup>("ComboPopup", &TDropDown::StaticClass()).build();
+    return info;
+}
+
+const ClassInfo& TDropDown::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TDropDown>("TDropDown", &TStyledControl::StaticClass()).build();
+    return info;
+}
+
+ComboPopupList::ComboPopupList(TComponent* owner, TComboBox& combo) : TStyledControl(owner), combo_(combo) {
+    SetClipChildren(true);
+    // The combo box's rows are lent to the list while it is open.
+    for (int i = 0; i < combo_.Count(); ++i) {
+        TListBoxItem* item = combo_.ListItems(i);
+        rows_.push_back(item);
+        item->SetParent(this);
+    }
+    highlight_ = combo_.ItemIndex();
+}
+
+ComboPopupList::~ComboPopupList() { releaseRows(); }
+
+void ComboPopupList::releaseRows() {
+    const std::vector<TListBoxItem*> rows = std::move(rows_);
+    rows_.clear();
+    for (TListBoxItem* item : rows) {
+        item->SetIsMouseOver(false);
+        item->SetParent(nullptr);
+    }
+}
+
+void ComboPopupList::RemoveElement(TElement* child) {
+    rows_.erase(std::remove(rows_.begin(), rows_.end(), child), rows_.end());
+    TStyledControl::RemoveElement(child);
+}
+
+std::string ComboPopupList::DefaultStyleLookupName() const { return combo_.ListBoxResource(); }
+
+void ComboPopupList::Resized() { layoutRows(); }
+
+void ComboPopupList::layoutRows() {
+    float y = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->SetBounds(0, y, Width(), RowHeight());
+        rows_[i]->SetIsMouseOver(static_cast<int>(i) == highlight_);
+        y += RowHeight();
+    }
+}
+
+void ComboPopupList::SetHighlight(int index) {
+    if (rows_.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
+    if (index == highlight_) return;
+    highlight_ = index;
+    layoutRows();
+}
+
+int ComboPopupList::rowAt(float y) const {
+    const float row = y / RowHeight();
+    if (!std::isfinite(row) || row < 0) return -1;
+    const int index = static_cast<int>(row);
+    return index < static_cast<int>(rows_.size()) ? index : -1;
+}
+
+// Rows take no hits of their own: the list follows the pointer over them.
+TControl* ComboPopupList::ObjectAtPoint(gfx::PointF clientPoint) {
+    if (!Visible() || !Enabled()) return nullptr;
+    return PointInObject(clientPoint) ? this : nullptr;
+}
+
+void ComboPopupList::MouseMove(TShiftState shift, float x, float y) {
+    TStyledControl::MouseMove(shift, x, y);
+    if (const int row = rowAt(y); row >= 0) SetHighlight(row);
+}
+
+void ComboPopupList::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+    TStyledControl::MouseUp(button, shift, x, y);
+    if (button != TMouseButton::mbLeft) return;
+    const int row = rowAt(y);
+    if (row < 0 || !LocalRect().contains({x, y})) return;
+    SetHighlight(row);
+    if (auto* popup = dynamic_cast<ComboPopup*>(Parent())) popup->CloseDropDown(true);
+}
+
+// Owned by no one: the window deletes it once closed, after the event that closed it.
+ComboPopup::ComboPopup(TComboBox& combo) : TDropDown(nullptr), combo_(combo) {
+    constexpr float kInset = 4;
+    list_ = new ComboPopupList(this, combo);
+    list_->SetParent(this);
+    list_->SetAlign(TAlignLayout::alClient);
+    Padding()->Set(kInset, kInset, kInset, kInset);
+    const int rows = std::clamp(combo.Count(), 1, static_cast<int>(std::max<std::int64_t>(1, combo.DropDownCount())));
+    SetSize(std::max(combo.Width(), 100.0f), rows * list_->RowHeight() + 2 * kInset);
+}
+
+void ComboPopup::CloseDropDown(bool accept) {
+    const int chosen = list_->Highlight();
+    list_->releaseRows();
+    if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*this);
+    combo_.dropDownClosed();
+    if (accept && chosen >= 0) combo_.SetItemIndex(chosen);
+}
+
+bool ComboPopup::DropDownKey(TKey key) {
+    switch (key) {
+        case vk::Up: list_->SetHighlight(list_->Highlight() - 1); return true;
+        case vk::Down: list_->SetHighlight(list_->Highlight() + 1); return true;
+        case vk::Home: list_->SetHighlight(0); return true;
+        case vk::End: list_->SetHighlight(1 << 30); return true;
+        case vk::Prior: list_->SetHighlight(list_->Highlight() - static_cast<int>(combo_.DropDownCount())); return true;
+        case vk::Next: list_->SetHighlight(list_->Highlight() + static_cast<int>(combo_.DropDownCount())); return true;
+        case vk::Return: CloseDropDown(true); return true;
+        case vk::Escape:
+        case vk::Tab: CloseDropDown(false); return true;
+        default: return false;
+    }
+}
+
+// The list scrolls only when its rows do not fit; these do, so the wheel goes on.
+void ComboPopup::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
+    TDropDown::MouseWheel(shift, wheelDelta, handled);
+}
+
+}  // namespace plat
