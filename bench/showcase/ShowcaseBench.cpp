@@ -18,14 +18,26 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// A click on a check box: the label and the box repaint, nothing else.
-void BM_ClickRepaint(benchmark::State& state) {
+// A click on a check box, up to the first frame after it: the label and the box repaint.
+void BM_ClickFirstFrame(benchmark::State& state) {
+    ShowcaseDriver driver;
+    auto& f = driver.form();
+    const auto at = driver.centreOf(*f.CheckBox2);
+    for (auto _ : state) {
+        driver.host().click(driver.window(), at.x, at.y + driver.menuHeight());
+        plat::Application->ProcessMessages();
+    }
+}
+BENCHMARK(BM_ClickFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// The same click with the box's transition run to its end (every frame of it painted).
+void BM_ClickWholeTransition(benchmark::State& state) {
     ShowcaseDriver driver;
     auto& f = driver.form();
     const auto at = driver.centreOf(*f.CheckBox2);
     for (auto _ : state) driver.click(at.x, at.y);
 }
-BENCHMARK(BM_ClickRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickWholeTransition)->Unit(benchmark::kMicrosecond);
 
 // One "Rotate Right": the turned panel with every sample control repaints.
 void BM_RotateRepaint(benchmark::State& state) {
