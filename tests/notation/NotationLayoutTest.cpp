@@ -9,18 +9,13 @@
 #include <string>
 
 #include "TreeDump.h"
+#include "CorpusText.h"
 #include "plat/core/Notation.h"
 
 namespace {
 
 using plat::notation::read;
 
-std::string corpusText(const char* name) {
-    std::ifstream in(std::filesystem::path(NOTATION_CORPUS_DIR) / name, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

@@ -11,18 +11,13 @@
 #include <string>
 
 #include "TreeDump.h"
+#include "CorpusText.h"
 #include "plat/core/Notation.h"
 
 namespace {
 
 using plat::notation::read;
 
-std::string corpusText(const char* name) {
-    std::ifstream in(std::filesystem::path(NOTATION_CORPUS_DIR) / name, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 int lineCount(std::string_view text) {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
