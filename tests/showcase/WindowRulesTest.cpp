@@ -45,6 +45,23 @@ TEST_F(WindowRulesTest, ASecondButtonDoesNotTakeThePressAway) {
     EXPECT_EQ(f.Label1->Text(), "This is a label");
 }
 
+TEST_F(WindowRulesTest, AFingerOrAPenWorksControlsAsTheMouseDoes) {
+    const auto box = driver.centreOf(*f.CheckBox2);
+    const float y = box.y + driver.menuHeight();
+    driver.host().touchDown(driver.window(), 7, box.x, y);
+    driver.host().touchDown(driver.window(), 8, 5, 5);  // a second finger changes nothing
+    driver.host().touchUp(driver.window(), 8, 5, 5);
+    driver.host().touchUp(driver.window(), 7, box.x, y);
+    driver.pump();
+    EXPECT_TRUE(f.CheckBox2->IsChecked());
+    EXPECT_EQ(f.Label1->Text(), "CheckBox2 is checked");
+    const auto button = driver.centreOf(*f.Button1);
+    driver.host().penDown(driver.window(), 1, button.x, button.y + driver.menuHeight());
+    driver.host().penUp(driver.window(), 1, button.x, button.y + driver.menuHeight());
+    driver.pump();
+    EXPECT_EQ(f.Label1->Text(), "Hello World!");
+}
+
 TEST_F(WindowRulesTest, AReleaseOnTheMenuBarAfterAPressElsewhereChoosesNothing) {
     const auto bounds = f.MenuItemBounds(*f.MenuItem2);
     ASSERT_TRUE(bounds);

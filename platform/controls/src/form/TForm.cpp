@@ -351,7 +351,47 @@ void TForm::handleEvent(const host::Event& e, bool modal) {
             }
             break;
         case EventType::TextInput: textInput(e); break;
+        case EventType::TouchDown:
+        case EventType::TouchMove:
+        case EventType::TouchUp:
+        case EventType::PenDown:
+        case EventType::PenMove:
+        case EventType::PenUp: contactAsPointer(e); break;
         default: break;
+    }
+}
+
+// A finger or a pen works the controls as the left mouse button does; the first contact
+// leads, others are ignored until it lifts.
+void TForm::contactAsPointer(const host::Event& e) {
+    using host::EventType;
+    const bool touch = e.type == EventType::TouchDown || e.type == EventType::TouchMove || e.type == EventType::TouchUp;
+    const bool down = e.type == EventType::TouchDown || e.type == EventType::PenDown;
+    const bool up = e.type == EventType::TouchUp || e.type == EventType::PenUp;
+    const Contact contact{touch, e.pointerId};
+    if (down) {
+        if (contact_) return;
+        contact_ = contact;
+    } else if (contact_ != contact) {
+        return;
+    }
+    host::Event pointer = e;
+    pointer.button = host::MouseButton::Left;
+    pointer.clicks = 1;
+    pointer.modifiers = static_cast<host::Modifiers>(e.modifiers | (touch ? host::kTouch : host::kPen) |
+                                                     (up ? 0 : host::kLeftButton));
+    if (down) {
+        pointer.type = EventType::MouseMove;
+        pointerMove(pointer);
+        pointer.type = EventType::MouseDown;
+        pointerDown(pointer);
+    } else if (up) {
+        contact_.reset();
+        pointer.type = EventType::MouseUp;
+        pointerUp(pointer);
+    } else {
+        pointer.type = EventType::MouseMove;
+        pointerMove(pointer);
     }
 }
 

@@ -135,6 +135,7 @@ private:
     void wheel(const host::Event& e);
     void key(const host::Event& e);
     void textInput(const host::Event& e);
+    void contactAsPointer(const host::Event& e);
     void updateHover(TControl* over);
     void menuChanged();
     void releaseCapture();
@@ -154,6 +155,12 @@ private:
     TDropDown* dropDown_ = nullptr;
     std::vector<std::unique_ptr<TDropDown>> retired_;
     TControl* focused_ = nullptr;
+    struct Contact {
+        bool touch;
+        std::int64_t id;
+        friend bool operator==(const Contact&, const Contact&) = default;
+    };
+    std::optional<Contact> contact_;  // the finger or pen working the controls
     TControl* captured_ = nullptr;
     TControl* hovered_ = nullptr;
     host::WindowId window_ = host::kNoWindow;
