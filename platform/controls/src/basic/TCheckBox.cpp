@@ -26,8 +26,6 @@ std::optional<bool> TCheckBox::StateValue(std::string_view state) const {
     return TTextControl::StateValue(state);
 }
 
-void TCheckBox::ApplyStyle() { TTextControl::ApplyStyle(); }
-
 void TCheckBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseDown(button, shift, x, y);
     press_.down(*this, button);

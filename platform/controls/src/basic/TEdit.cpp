@@ -231,8 +231,6 @@ void TEdit::ApplyStyle() {
     }
 }
 
-void TEdit::Paint(gfx::Canvas& canvas) { TStyledControl::Paint(canvas); }
-
 void TEdit::AfterPaint(gfx::Canvas& canvas) {
     const gfx::RectF box = textBox();
     const gfx::Font font = font_;

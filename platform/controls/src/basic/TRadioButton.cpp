@@ -32,8 +32,6 @@ std::optional<bool> TRadioButton::StateValue(std::string_view state) const {
     return TTextControl::StateValue(state);
 }
 
-void TRadioButton::ApplyStyle() { TTextControl::ApplyStyle(); }
-
 namespace {
 TElement* windowOf(TElement* e) {
     TElement* top = e;

@@ -155,8 +155,6 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     dirty_ = {0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
 }
 
-void TForm::Resized() { TStyledControl::Resized(); }
-
 void TForm::SetStyleBook(TStyleBook* book) {
     if (book == styleBook_) return;
     styleBook_ = book;

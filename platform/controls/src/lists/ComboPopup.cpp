@@ -132,9 +132,4 @@ bool ComboPopup::DropDownKey(TKey key) {
     }
 }
 
-// The list scrolls only when its rows do not fit; these do, so the wheel goes on.
-void ComboPopup::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
-    TDropDown::MouseWheel(shift, wheelDelta, handled);
-}
-
 }  // namespace plat

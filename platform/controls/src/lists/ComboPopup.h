@@ -49,7 +49,6 @@ public:
     ComboPopupList& List() const { return *list_; }
     void CloseDropDown(bool accept) override;
     bool DropDownKey(TKey key) override;
-    void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
     std::string DefaultStyleLookupName() const override { return "combopopupstyle"; }
 
 private:

@@ -130,11 +130,9 @@ void TListBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y)
 void TListBox::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
     TStyledControl::MouseWheel(shift, wheelDelta, handled);
     if (handled || !CanScroll()) return;
-    const float before = scroll_;
     scroll_ -= static_cast<float>(wheelDelta) / 120.0f * itemHeight_ * 3;
     layoutItems();
     handled = true;
-    (void)before;
 }
 
 void TListBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {

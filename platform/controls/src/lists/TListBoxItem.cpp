@@ -35,8 +35,6 @@ std::optional<bool> TListBoxItem::StateValue(std::string_view state) const {
     return TTextControl::StateValue(state);
 }
 
-void TListBoxItem::ApplyStyle() { TTextControl::ApplyStyle(); }
-
 TItemList::~TItemList() {
     for (TListBoxItem* item : items_) item->list_ = nullptr;
 }

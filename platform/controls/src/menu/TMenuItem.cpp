@@ -82,6 +82,4 @@ std::vector<TMenuItem*> TMainMenu::Items() const {
     return list;
 }
 
-void TMainMenu::Loaded() { TElement::Loaded(); }
-
 }  // namespace plat

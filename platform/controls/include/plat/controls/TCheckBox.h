@@ -22,7 +22,6 @@ public:
     bool CapturesMouse() const override { return true; }
 
 protected:
-    void ApplyStyle() override;
     std::optional<bool> StateValue(std::string_view state) const override;
 
 private:

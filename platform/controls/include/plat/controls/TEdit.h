@@ -46,7 +46,6 @@ public:
     void DoExit() override;
 
 protected:
-    void Paint(gfx::Canvas& canvas) override;
     void AfterPaint(gfx::Canvas& canvas) override;
     void ApplyStyle() override;
 

@@ -125,7 +125,6 @@ protected:
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
     void Paint(gfx::Canvas& canvas) override;
-    void Resized() override;
 
 private:
     void handleEvent(const host::Event& e, bool modal);

@@ -16,7 +16,6 @@ public:
     class TItemList* List() const { return list_; }
 
 protected:
-    void ApplyStyle() override;
     std::optional<bool> StateValue(std::string_view state) const override;
 
 private:

@@ -46,9 +46,6 @@ class TMainMenu : public TElement {
 public:
     explicit TMainMenu(TComponent* owner);
     std::vector<TMenuItem*> Items() const;
-
-protected:
-    void Loaded() override;
 };
 
 }  // namespace plat
