@@ -21,7 +21,6 @@ public:
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
 
-protected:
     std::optional<bool> StateValue(std::string_view state) const override;
 
 private:
