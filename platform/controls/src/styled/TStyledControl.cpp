@@ -134,12 +134,9 @@ TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
 
 void TStyledControl::StateChanged(std::string_view state) {
     TControl::StateChanged(state);
-    if (triggers_.empty()) return;
-    triggers_.stateChanged(*this, state);
-    Repaint();
+    // Whoever changed the state repaints the control; the triggered values repaint themselves.
+    if (!triggers_.empty()) triggers_.stateChanged(*this, state);
 }
-
-void TStyledControl::Loaded() { TControl::Loaded(); }
 
 void TStyledControl::Paint(gfx::Canvas& canvas) {
     TControl::Paint(canvas);

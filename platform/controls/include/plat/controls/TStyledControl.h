@@ -59,7 +59,6 @@ protected:
     virtual void FreeStyle() {}
     // Runs the style's triggers that name the state.
     void StateChanged(std::string_view state) override;
-    void Loaded() override;
     // Looks the style up if no one did before painting.
     void Paint(gfx::Canvas& canvas) override;
 
