@@ -48,7 +48,7 @@ protected:
         TestWindow::TearDown();
     }
     std::uint32_t face() const { return static_cast<TRectangle*>(button->ResourceLink())->Fill()->Color(); }
-    bool running() const { return styles::Animator::instance().hasRunning(); }
+    bool running() const { return animations.hasRunning(); }
 
     std::unique_ptr<TStyleBook> book;
     TButton* button = nullptr;
@@ -62,7 +62,7 @@ TEST_F(Triggers, ARunTakesItsDurationOnTheSceneClockAndEndsOnTheStopValue) {
     ASSERT_TRUE(button->IsMouseOver());
     EXPECT_TRUE(running());
     EXPECT_EQ(face(), kWhite) << "no time has passed";
-    EXPECT_LE(styles::Animator::instance().nextDue(), host.now() + styles::Animator::kFrameInterval);
+    EXPECT_LE(animations.nextDue(), host.now() + AnimationClock::kFrameInterval);
 
     advance(0.1);
     EXPECT_EQ(face(), gfx::interpolateColor(kWhite, kBlue, 0.5f));
@@ -121,7 +121,7 @@ TEST_F(Triggers, DelayHoldsTheRunBack) {
     show();
     const double start = host.now();
     button->SetIsMouseOver(true);
-    EXPECT_DOUBLE_EQ(styles::Animator::instance().nextDue(), start + 0.125);
+    EXPECT_DOUBLE_EQ(animations.nextDue(), start + 0.125);
     advance(0.0625);
     EXPECT_EQ(face(), kWhite);
     advance(0.1625);

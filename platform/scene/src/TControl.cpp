@@ -242,6 +242,15 @@ void TControl::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
 
 void TControl::KeyUp(TKey&, char32_t&, TShiftState) {}
 
+void TControl::TypedText(const std::string& utf8) {
+    for (unsigned char c : utf8) {
+        if (c >= 0x80) continue;
+        TKey k = 0;
+        char32_t ch = c;
+        KeyDown(k, ch, {});
+    }
+}
+
 void TControl::Click() {
     if (OnClick) OnClick(this);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plat/controls/TForm.h"
+#include "plat/scene/Scene.h"
 #include "plat/graphics/Brush.h"
 #include "plat/graphics/Text.h"
 #include "plat/core/PropertyPath.h"
@@ -96,7 +96,7 @@ void TEdit::replaceSelection(const std::string& with) {
     edited(std::move(next), start + insert.size());
 }
 
-void TEdit::TextInput(const std::string& utf8) {
+void TEdit::TypedText(const std::string& utf8) {
     std::string printable;
     for (char c : utf8)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
@@ -147,11 +147,11 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
         default:
             if (ctrl && key == 'A') SelectAll();
             else if (ctrl && (key == 'C' || key == 'X') && SelLength() && !password_) {
-                if (host::Host* h = TForm::Host()) h->setClipboardText(text_.substr(SelStart(), SelLength()));
+                if (IScene* scene = Scene()) scene->SetClipboardText(text_.substr(SelStart(), SelLength()));
                 if (key == 'X') replaceSelection("");
             } else if (ctrl && key == 'V') {
-                if (host::Host* h = TForm::Host()) {
-                    std::string clip = h->clipboardText();
+                if (IScene* scene = Scene()) {
+                    std::string clip = scene->ClipboardText();
                     clip.erase(std::remove_if(clip.begin(), clip.end(), [](char c) { return c == '\n' || c == '\r'; }),
                                clip.end());
                     if (!clip.empty()) replaceSelection(clip);
@@ -202,16 +202,14 @@ void TEdit::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     selecting_ = false;
 }
 
+void TEdit::CaptureLost() { selecting_ = false; }
+
 void TEdit::DoEnter() {
     changedSinceEnter_ = false;
-    if (host::Host* h = TForm::Host())
-        if (auto* form = dynamic_cast<TForm*>(Scene())) h->startTextInput(form->WindowHandle());
     Repaint();
 }
 
 void TEdit::DoExit() {
-    if (host::Host* h = TForm::Host())
-        if (auto* form = dynamic_cast<TForm*>(Scene())) h->stopTextInput(form->WindowHandle());
     anchor_ = caret_;
     Repaint();
     if (changedSinceEnter_) {

@@ -8,7 +8,6 @@
 #include "form/KeyMap.h"
 #include "menu/MenuBar.h"
 #include "plat/controls/TDropDown.h"
-#include "plat/controls/TEdit.h"
 #include "plat/controls/TForm.h"
 
 namespace plat {
@@ -26,51 +25,72 @@ TMouseButton toButton(host::MouseButton b) {
 }
 }  // namespace
 
-// A control that is hidden, disabled or leaves the window loses focus, capture and hover
-// as it would by the user's hand; one being destroyed is only forgotten.
-void TForm::ControlRemoved(TControl& control) {
-    if (captured_ && isInside(captured_, control)) {
-        if (captured_->IsDestroying()) captured_ = nullptr;
-        else releaseCapture();
+TControl*& TForm::holder(Tracked role) {
+    switch (role) {
+        case Tracked::Focus: return focused_;
+        case Tracked::Hover: return hovered_;
+        case Tracked::Capture: break;
     }
-    if (hovered_ && isInside(hovered_, control)) {
-        TControl* was = hovered_;
-        hovered_ = nullptr;
-        if (!was->IsDestroying()) {
-            was->SetIsMouseOver(false);
-            was->MouseLeave();
+    return captured_;
+}
+
+// The role changes hands first, so that what the old holder does on leaving (a handler
+// that moves focus, a control that hides itself) sees the window as it now is; then the
+// old holder is told, then the new one, if it still holds the role.
+void TForm::track(Tracked role, TControl* next) {
+    TControl*& slot = holder(role);
+    if (slot == next) return;
+    TControl* previous = slot;
+    slot = next;
+    if (previous && !previous->IsDestroying()) {
+        switch (role) {
+            case Tracked::Focus:
+                previous->SetIsFocused(false);
+                previous->DoExit();
+                break;
+            case Tracked::Hover:
+                previous->SetIsMouseOver(false);
+                previous->MouseLeave();
+                break;
+            case Tracked::Capture: previous->CaptureLost(); break;
         }
     }
-    if (focused_ && isInside(focused_, control)) {
-        TControl* was = focused_;
-        focused_ = nullptr;
-        if (!was->IsDestroying()) {
-            was->SetIsFocused(false);
-            was->DoExit();
-        }
+    if (role == Tracked::Focus) updateTextInput();
+    if (!next || slot != next) return;
+    switch (role) {
+        case Tracked::Focus:
+            next->SetIsFocused(true);
+            next->DoEnter();
+            break;
+        case Tracked::Hover:
+            next->SetIsMouseOver(true);
+            next->MouseEnter();
+            break;
+        case Tracked::Capture: break;
     }
 }
 
-// Ends a press the captured control is tracking, as a release far outside it.
-void TForm::releaseCapture() {
-    TControl* was = captured_;
-    captured_ = nullptr;
-    if (was) was->MouseUp(TMouseButton::mbLeft, {}, -1e9f, -1e9f);
+// The system's text input (input methods, on-screen keyboards) is on while the focused
+// control reads typed text.
+void TForm::updateTextInput() {
+    const bool wanted = focused_ && focused_->TakesTypedText();
+    if (wanted == textInputOn_ || !Host() || window_ == host::kNoWindow) return;
+    textInputOn_ = wanted;
+    if (wanted) Host()->startTextInput(window_);
+    else Host()->stopTextInput(window_);
+}
+
+// A control that is hidden, disabled or leaves the window loses focus, capture and hover
+// as it would by the user's hand; one being destroyed is only forgotten.
+void TForm::ControlRemoved(TControl& control) {
+    for (Tracked role : {Tracked::Capture, Tracked::Hover, Tracked::Focus})
+        if (TControl* held = holder(role); held && isInside(held, control)) track(role, nullptr);
 }
 
 void TForm::SetFocused(TControl* control) {
     if (control == focused_) return;
     if (control && (!control->CanFocus() || !control->IsShown() || !control->IsEnabledInChain())) return;
-    TControl* previous = focused_;
-    focused_ = control;
-    if (previous) {
-        previous->SetIsFocused(false);
-        previous->DoExit();
-    }
-    if (focused_) {
-        focused_->SetIsFocused(true);
-        focused_->DoEnter();
-    }
+    track(Tracked::Focus, control);
 }
 
 gfx::PointF TForm::toClient(const host::Event& e) const { return {e.x, e.y}; }
@@ -93,7 +113,7 @@ void TForm::handleEvent(const host::Event& e, bool modal) {
             return;
         case EventType::MouseLeave: updateHover(nullptr); return;
         case EventType::FocusLost:
-            releaseCapture();
+            track(Tracked::Capture, nullptr);
             if (dropDown_) dropDown_->CloseDropDown(false);
             if (menuBar_ && menuBar_->active()) {
                 menuBar_->close();
@@ -162,19 +182,7 @@ void TForm::contactAsPointer(const host::Event& e) {
     }
 }
 
-void TForm::updateHover(TControl* over) {
-    if (over == hovered_) return;
-    TControl* previous = hovered_;
-    hovered_ = over;
-    if (previous) {
-        previous->SetIsMouseOver(false);
-        previous->MouseLeave();
-    }
-    if (hovered_) {
-        hovered_->SetIsMouseOver(true);
-        hovered_->MouseEnter();
-    }
-}
+void TForm::updateHover(TControl* over) { track(Tracked::Hover, over); }
 
 void TForm::pointerDown(const host::Event& e) {
     if (menuBar_ && (menuBar_->active() || e.y < MenuBarHeight())) {
@@ -287,17 +295,7 @@ void TForm::key(const host::Event& e) {
 
 void TForm::textInput(const host::Event& e) {
     if (!focused_ || (menuBar_ && menuBar_->active())) return;
-    if (auto* edit = dynamic_cast<TEdit*>(focused_)) {
-        edit->TextInput(e.text);
-        return;
-    }
-    // Other controls see typed characters one at a time (for type-to-select).
-    for (unsigned char c : e.text) {
-        if (c >= 0x80) continue;
-        TKey k = 0;
-        char32_t ch = c;
-        focused_->KeyDown(k, ch, {});
-    }
+    focused_->TypedText(e.text);
 }
 
 // Tab visits the focusable controls in tree order (TabOrder first where given).

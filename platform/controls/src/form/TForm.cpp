@@ -14,14 +14,6 @@ namespace plat {
 
 using formtree::forEachControl;
 
-namespace {
-host::Host* gHost = nullptr;
-std::vector<host::IconImage>& windowIcons() {
-    static std::vector<host::IconImage> icons;
-    return icons;
-}
-}  // namespace
-
 const ClassInfo& TFormFactor::StaticClass() {
     static const ClassInfo info = ClassBuilder<TFormFactor>("TFormFactor", nullptr)
                                       .property<&TFormFactor::Width, &TFormFactor::SetWidth>("Width")
@@ -47,11 +39,12 @@ const ClassInfo& TForm::StaticClass() {
 
 void TForm::LoadDefinition(std::string_view resource) { definitionReport_ = LoadFormDefinition(*this, resource); }
 
-void TForm::SetHost(host::Host* host) { gHost = host; }
-host::Host* TForm::Host() { return gHost; }
-void TForm::SetWindowIcons(std::vector<host::IconImage> icons) { windowIcons() = std::move(icons); }
 
-TForm::TForm(TComponent* owner) : TStyledControl(owner), formFactor_(std::make_unique<TFormFactor>()) {
+TForm::TForm(TComponent* owner) : TForm(owner, WindowServices{}) {}
+
+TForm::TForm(TComponent* owner, WindowServices services)
+    : TStyledControl(owner), services_(std::move(services)), formFactor_(std::make_unique<TFormFactor>()) {
+    if ((formOwner_ = dynamic_cast<IFormOwner*>(owner)) && !services_.host) services_ = formOwner_->FormServices();
     SetSize(640, 480);
 }
 
@@ -61,13 +54,14 @@ TForm::~TForm() {
     // Owned components go while the window is still whole.
     DestroyComponents();
     menuBar_.reset();
-    if (gHost && window_ != host::kNoWindow) gHost->destroyWindow(window_);
+    if (services_.host && window_ != host::kNoWindow) services_.host->destroyWindow(window_);
+    if (formOwner_) formOwner_->FormDestroyed(*this);
 }
 
 void TForm::SetCaption(const std::string& c) {
     if (c == caption_) return;
     caption_ = c;
-    if (gHost && window_ != host::kNoWindow) gHost->setTitle(window_, caption_);
+    if (services_.host && window_ != host::kNoWindow) services_.host->setTitle(window_, caption_);
 }
 
 void TForm::SetClientWidth(std::int64_t w) { SetWidth(static_cast<float>(std::max<std::int64_t>(0, w))); }
@@ -101,13 +95,13 @@ void TForm::Loaded() {
     const int hostWidth = static_cast<int>(std::lround(Width()));
     const int hostHeight = static_cast<int>(std::lround(Height()));
     if (mainMenu_) menuBar_ = std::make_unique<MenuBar>(*mainMenu_);
-    if (gHost && window_ == host::kNoWindow) {
+    if (services_.host && window_ == host::kNoWindow) {
         host::WindowOptions options;
         options.title = caption_;
         options.clientWidth = hostWidth;
         options.clientHeight = hostHeight;
-        options.icons = windowIcons();
-        window_ = gHost->createWindow(options);
+        options.icons = services_.icons;
+        window_ = services_.host->createWindow(options);
     }
     resizeClient(hostWidth, hostHeight);
 }
@@ -136,10 +130,10 @@ void TForm::SetStyleBook(TStyleBook* book) {
 }
 
 void TForm::Show() {
-    if (!gHost) return;
+    if (!services_.host) return;
     if (window_ == host::kNoWindow) Loaded();
     shown_ = true;
-    gHost->showWindow(window_);
+    services_.host->showWindow(window_);
     InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
 }
 
@@ -147,6 +141,12 @@ void TForm::Close() {
     if (OnCloseRequested) OnCloseRequested(*this);
 }
 
-double TForm::SceneTime() const { return gHost ? gHost->now() : 0; }
+double TForm::SceneTime() const { return services_.host ? services_.host->now() : 0; }
+
+std::string TForm::ClipboardText() const { return services_.host ? services_.host->clipboardText() : std::string(); }
+
+void TForm::SetClipboardText(const std::string& text) {
+    if (services_.host) services_.host->setClipboardText(text);
+}
 
 }  // namespace plat

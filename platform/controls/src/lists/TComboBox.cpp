@@ -168,6 +168,8 @@ void TComboBox::dropDownClosed() {
     Repaint();
 }
 
+void TComboBox::CaptureLost() { SetIsPressedState(false); }
+
 void TComboBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
     if (button != TMouseButton::mbLeft) return;

@@ -10,7 +10,6 @@
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
 #include "plat/host/SdlHost.h"
-#include "plat/styles/Animator.h"
 
 namespace plat {
 
@@ -36,13 +35,19 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() {
     // Windows first, then the window system they live in.
     DestroyComponents();
-    TForm::SetHost(nullptr);
+    services_ = {};
     host_.reset();
 }
 
 void TApplication::UseHost(std::unique_ptr<host::Host> host) {
     host_ = std::move(host);
-    TForm::SetHost(host_.get());
+    services_.host = host_.get();
+    services_.animations = &animations_;
+}
+
+void TApplication::FormDestroyed(TForm& form) {
+    std::erase(forms_, &form);
+    if (mainForm_ == &form) mainForm_ = nullptr;
 }
 
 void TApplication::AddStartupHook(std::function<void()> hook) { startupHooks().push_back(std::move(hook)); }
@@ -52,7 +57,7 @@ void TApplication::Initialize() {
     if (!host_) UseHost(std::make_unique<host::SdlHost>());
     // The user's decimal symbol is read once, here.
     InitFormatSettings(host_->decimalSymbol());
-    TForm::SetWindowIcons(loadWindowIcons());
+    services_.icons = loadWindowIcons();
     if (!hooksRun_) {
         hooksRun_ = true;
         for (auto& hook : startupHooks()) hook();
@@ -66,7 +71,7 @@ void TApplication::ResetForTests() {
     mainForm_ = nullptr;
     terminated_ = false;
     modalDepth_ = 0;
-    TForm::SetHost(nullptr);
+    services_ = {};
     host_.reset();
 }
 
@@ -103,14 +108,12 @@ void TApplication::Run() {
 }
 
 std::optional<double> TApplication::nextTimeout() const {
-    const styles::Animator& animator = styles::Animator::instance();
-    if (!animator.hasRunning()) return std::nullopt;
-    return std::max(0.0, animator.nextDue() - host_->now());
+    if (!animations_.hasRunning()) return std::nullopt;
+    return std::max(0.0, animations_.nextDue() - host_->now());
 }
 
 void TApplication::tick() {
-    styles::Animator& animator = styles::Animator::instance();
-    if (animator.hasRunning()) animator.tick(host_->now());
+    if (animations_.hasRunning()) animations_.tick(host_->now());
 }
 
 void TApplication::paintAll() {

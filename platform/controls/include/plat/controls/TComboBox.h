@@ -37,6 +37,9 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
+    // Typed characters choose the first item that begins with them.
+    bool TakesTypedText() const override { return true; }
 
 protected:
     void AddElement(TElement* child) override;

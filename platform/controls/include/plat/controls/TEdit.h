@@ -36,12 +36,14 @@ public:
     TNotifyEvent OnChange;
 
     // Typed characters, as the window receives them.
-    void TextInput(const std::string& utf8);
+    bool TakesTypedText() const override { return true; }
+    void TypedText(const std::string& utf8) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
     void DoEnter() override;
     void DoExit() override;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "plat/controls/TStyledControl.h"
+#include "plat/controls/WindowServices.h"
 #include "plat/core/Loader.h"
 #include "plat/host/Host.h"
 #include "plat/scene/Scene.h"
@@ -44,7 +45,10 @@ private:
 class TForm : public TStyledControl, public IScene {
     PLAT_CLASS(TForm)
 public:
+    // Takes its services from an owner that keeps windows (the application); without
+    // one the window is not opened until services are given.
     explicit TForm(TComponent* owner);
+    TForm(TComponent* owner, WindowServices services);
     ~TForm() override;
 
     // Builds the window from its stored definition (a linked resource); throws
@@ -52,11 +56,9 @@ public:
     void LoadDefinition(std::string_view resource);
     const LoadReport& DefinitionReport() const { return definitionReport_; }
 
-    // The host every form opens its window on; set once by the application.
-    static void SetHost(host::Host* host);
-    static host::Host* Host();
-    // The pictures of the application icon every window shows, largest first.
-    static void SetWindowIcons(std::vector<host::IconImage> icons);
+    // The host this window opens on; null when it has none.
+    host::Host* Host() const { return services_.host; }
+    const WindowServices& Services() const { return services_; }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& c);
@@ -117,6 +119,9 @@ public:
     void InvalidateRect(const gfx::RectF& clientArea) override;
     void ControlRemoved(TControl& control) override;
     double SceneTime() const override;
+    AnimationClock* Animations() const override { return services_.animations; }
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
 
     std::string DefaultStyleLookupName() const override { return "backgroundstyle"; }
 
@@ -135,15 +140,21 @@ private:
     void key(const host::Event& e);
     void textInput(const host::Event& e);
     void contactAsPointer(const host::Event& e);
+    // The controls the window keeps track of, one per role.
+    enum class Tracked : unsigned char { Focus, Hover, Capture };
+    TControl*& holder(Tracked role);
+    void track(Tracked role, TControl* next);
+    void updateTextInput();
     void updateHover(TControl* over);
     void menuChanged();
-    void releaseCapture();
     void deleteRetired();
     void moveFocus(bool forward);
     void prepareStyles(TControl& control);
     void resizeClient(int hostWidth, int hostHeight);
     gfx::PointF toClient(const host::Event& e) const;
 
+    WindowServices services_;
+    IFormOwner* formOwner_ = nullptr;
     LoadReport definitionReport_;
     std::string caption_;
     std::int64_t left_ = 0, top_ = 0;
@@ -164,6 +175,7 @@ private:
     TControl* hovered_ = nullptr;
     host::WindowId window_ = host::kNoWindow;
     bool shown_ = false;
+    bool textInputOn_ = false;
     bool needsPresent_ = false;
     std::unique_ptr<gfx::Canvas> canvas_;
     gfx::RectF dirty_;

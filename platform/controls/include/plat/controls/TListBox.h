@@ -28,6 +28,7 @@ public:
     void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
     TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
 
 protected:

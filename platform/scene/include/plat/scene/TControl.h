@@ -136,8 +136,17 @@ public:
     virtual void DoEnter() {}  // gains focus
     virtual void DoExit() {}   // loses focus
     virtual void Click();
+    // Whether the control reads typed text while focused; the window turns the system's
+    // text input on for it (on-screen keyboards, input methods) and off for others.
+    virtual bool TakesTypedText() const { return false; }
+    // Text typed while focused, as UTF-8. By default each ASCII character arrives as a
+    // KeyDown with no key (type-to-select).
+    virtual void TypedText(const std::string& utf8);
     // Whether a press captures the pointer until release.
     virtual bool CapturesMouse() const { return false; }
+    // The capture ended without a release (the window lost focus, the control was hidden):
+    // whatever the press was doing is abandoned, nothing is clicked.
+    virtual void CaptureLost() {}
     // The control that handles touch gestures over this one: itself or an ancestor.
     virtual bool HandleGesture(const TGestureEventInfo&) { return false; }
 
