@@ -96,7 +96,7 @@ void TControl::SetVisible(bool v) {
     if (!v) InvalidateArea();
     visible_ = v;
     if (v) InvalidateArea();
-    StateChanged("IsVisible");
+    SetState(ControlState::Visible, v);
     if (!v)
         if (IScene* scene = Scene()) scene->ControlRemoved(*this);
     parentRealign();
@@ -107,7 +107,7 @@ void TControl::SetEnabled(bool e) {
     enabled_ = e;
     if (!e)
         if (IScene* scene = Scene()) scene->ControlRemoved(*this);
-    StateChanged("IsEnabled");
+    SetState(ControlState::Enabled, e);
     Repaint();
 }
 
@@ -117,37 +117,33 @@ void TControl::SetClipChildren(bool c) {
     InvalidateArea();
 }
 
+void TControl::SetState(ControlState state, bool on) {
+    const StateBits bit = stateBit(state);
+    known_ |= bit;
+    if (((states_ & bit) != 0) == on) return;
+    states_ = on ? states_ | bit : states_ & ~bit;
+    StateChanged(state);
+}
+
 void TControl::SetIsMouseOver(bool v) {
-    if (v == isMouseOver_) return;
-    isMouseOver_ = v;
-    StateChanged("IsMouseOver");
+    if (v == IsMouseOver()) return;
+    SetState(ControlState::MouseOver, v);
     Repaint();
 }
 
 void TControl::SetIsFocused(bool v) {
-    if (v == isFocused_) return;
-    isFocused_ = v;
-    StateChanged("IsFocused");
+    if (v == IsFocused()) return;
+    SetState(ControlState::Focused, v);
     InvalidateArea();
 }
 
 void TControl::SetIsPressedState(bool v) {
-    if (v == isPressed_) return;
-    isPressed_ = v;
-    StateChanged("IsPressed");
+    if (v == IsPressed()) return;
+    SetState(ControlState::Pressed, v);
     Repaint();
 }
 
-void TControl::StateChanged(std::string_view) {}
-
-std::optional<bool> TControl::StateValue(std::string_view state) const {
-    if (equalsIgnoringAsciiCase(state, "IsMouseOver")) return isMouseOver_;
-    if (equalsIgnoringAsciiCase(state, "IsPressed")) return isPressed_;
-    if (equalsIgnoringAsciiCase(state, "IsFocused")) return isFocused_;
-    if (equalsIgnoringAsciiCase(state, "IsVisible")) return visible_;
-    if (equalsIgnoringAsciiCase(state, "IsEnabled")) return enabled_;
-    return std::nullopt;
-}
+void TControl::StateChanged(ControlState) {}
 
 bool TControl::IsShown() const {
     for (const TControl* c = this; c; c = c->parentControl_)

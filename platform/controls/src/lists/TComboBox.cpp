@@ -21,7 +21,17 @@ const ClassInfo& TComboBox::StaticClass() {
     return info;
 }
 
-TComboBox::TComboBox(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
+TComboBox::TComboBox(TComponent* owner) : TStyledControl(owner) {
+    SetCanFocus(true);
+    DeclareState(ControlState::DropDown);
+    DeclareState(ControlState::Open);
+}
+
+// The list's being open is told to the look under both names styles use for it.
+void TComboBox::setOpen(bool open) {
+    SetState(ControlState::DropDown, open);
+    SetState(ControlState::Open, open);
+}
 
 TComboBox::~TComboBox() {
     if (popup_) {
@@ -141,12 +151,6 @@ void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     key = 0;
 }
 
-std::optional<bool> TComboBox::StateValue(std::string_view state) const {
-    if (equalsIgnoringAsciiCase(state, "IsDropDown") || equalsIgnoringAsciiCase(state, "IsOpen"))
-        return popup_ != nullptr;
-    return TStyledControl::StateValue(state);
-}
-
 void TComboBox::DropDown() {
     auto* form = dynamic_cast<TForm*>(Scene());
     if (popup_ || !form || Count() == 0) return;
@@ -157,14 +161,14 @@ void TComboBox::DropDown() {
     popup_->Position()->SetPoint({std::round(at.x), std::round(at.y)});
     popup_->SetWidth(std::max(popup_->Width(), std::round(onScreen.width())));
     form->ShowDropDown(*popup_);
-    StateChanged("IsDropDown");
+    setOpen(true);
     Repaint();
 }
 
 void TComboBox::dropDownClosed() {
     if (!popup_) return;
     popup_ = nullptr;
-    StateChanged("IsDropDown");
+    setOpen(false);
     Repaint();
 }
 

@@ -132,7 +132,7 @@ TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
     return dynamic_cast<TControl*>(findPart(*resourceLink_, styleName));
 }
 
-void TStyledControl::StateChanged(std::string_view state) {
+void TStyledControl::StateChanged(ControlState state) {
     TControl::StateChanged(state);
     // Whoever changed the state repaints the control; the triggered values repaint themselves.
     if (!triggers_.empty()) triggers_.stateChanged(*this, state);

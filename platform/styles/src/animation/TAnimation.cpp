@@ -190,10 +190,10 @@ void TAnimation::StyleApplied(const TControl& states) {
     if (trigger_.matches(states)) jumpTo(1);
 }
 
-void TAnimation::StateChanged(const TControl& states, std::string_view state) {
+void TAnimation::StateChanged(const TControl& states, ControlState changed) {
     // The inverse first, so that with both matching the forward run wins.
-    if (triggerInverse_.names(state) && triggerInverse_.matches(states)) runTowards(0);
-    if (trigger_.names(state) && trigger_.matches(states)) runTowards(1);
+    if (triggerInverse_.names(changed) && triggerInverse_.matches(states)) runTowards(0);
+    if (trigger_.names(changed) && trigger_.matches(states)) runTowards(1);
 }
 
 }  // namespace plat

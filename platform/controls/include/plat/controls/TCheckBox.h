@@ -22,7 +22,6 @@ public:
     bool CapturesMouse() const override { return true; }
     void CaptureLost() override { press_.cancel(*this); }
 
-    std::optional<bool> StateValue(std::string_view state) const override;
 
 private:
     bool checked_ = false;

@@ -29,7 +29,6 @@ public:
     class ComboPopup* Popup() const { return popup_; }
     // The drop-down tells the box it has closed.
     void dropDownClosed();
-    std::optional<bool> StateValue(std::string_view state) const override;
     void MouseMove(TShiftState shift, float x, float y) override;
 
     void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
@@ -52,6 +51,7 @@ protected:
 private:
     void updateShownText();
     void changeIndex(int index);
+    void setOpen(bool open);
 
     int itemIndex_ = -1;
     std::int64_t dropDownCount_ = 8;

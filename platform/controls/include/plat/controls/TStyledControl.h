@@ -58,7 +58,7 @@ protected:
     // Lets go of the parts before the copy is replaced.
     virtual void FreeStyle() {}
     // Runs the style's triggers that name the state.
-    void StateChanged(std::string_view state) override;
+    void StateChanged(ControlState state) override;
     // Looks the style up if no one did before painting.
     void Paint(gfx::Canvas& canvas) override;
 

@@ -13,6 +13,7 @@
 #include "plat/graphics/Geometry.h"
 #include "plat/graphics/Matrix.h"
 #include "plat/scene/Align.h"
+#include "plat/scene/ControlStates.h"
 #include "plat/scene/Input.h"
 
 namespace plat {
@@ -84,15 +85,23 @@ public:
     TTouchManager* Touch() const { return touch_.get(); }
 
     // States, kept by the window and the control's own input handling.
-    bool IsMouseOver() const { return isMouseOver_; }
-    bool IsPressed() const { return isPressed_; }
-    bool IsFocused() const { return isFocused_; }
+    bool IsMouseOver() const { return State(ControlState::MouseOver); }
+    bool IsPressed() const { return State(ControlState::Pressed); }
+    bool IsFocused() const { return State(ControlState::Focused); }
     void SetIsMouseOver(bool v);
     void SetIsFocused(bool v);
     void SetIsPressedState(bool v);
 
-    // The value of a state by its trigger name, or nullopt when the control has no such state.
-    virtual std::optional<bool> StateValue(std::string_view state) const;
+    // Every trigger state as one value; and the states this control has (raised or
+    // declared at least once), since a trigger naming another never holds.
+    StateBits States() const { return states_; }
+    StateBits KnownStates() const { return known_; }
+    bool State(ControlState s) const { return (states_ & stateBit(s)) != 0; }
+    // Raises or clears a state; only the control itself and its window call this. The
+    // look's triggers follow; repainting is the caller's.
+    void SetState(ControlState s, bool on);
+    // The control has this state from now on, though it has not raised it yet.
+    void DeclareState(ControlState s) { known_ |= stateBit(s); }
 
     // Visible and enabled along the whole parent chain.
     bool IsShown() const;
@@ -164,8 +173,8 @@ protected:
     // After the children have been painted.
     virtual void AfterPaint(gfx::Canvas&) {}
     virtual void Resized() {}
-    // A state that style triggers may name changed ("IsMouseOver", "IsPressed", "IsFocused"...).
-    virtual void StateChanged(std::string_view state);
+    // A state that style triggers may name changed.
+    virtual void StateChanged(ControlState state);
     virtual void AlignChanged() {}
     // Where aligned children are laid out; by default the rectangle less Padding.
     virtual gfx::RectF ContentRect() const;
@@ -197,7 +206,10 @@ private:
     TAlignLayout align_ = TAlignLayout::alNone;
     bool visible_ = true, enabled_ = true, hitTest_ = true, clipChildren_ = false, locked_ = false;
     bool canFocus_ = false, disableFocusEffect_ = false;
-    bool isMouseOver_ = false, isPressed_ = false, isFocused_ = false;
+    StateBits states_ = stateBit(ControlState::Visible) | stateBit(ControlState::Enabled);
+    StateBits known_ = stateBit(ControlState::MouseOver) | stateBit(ControlState::Pressed) |
+                       stateBit(ControlState::Focused) | stateBit(ControlState::Visible) |
+                       stateBit(ControlState::Enabled);
     bool realigning_ = false;
     std::int64_t tabOrder_ = -1;
     TControl* parentControl_ = nullptr;

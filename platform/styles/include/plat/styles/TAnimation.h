@@ -71,7 +71,8 @@ public:
     bool Advance(double now) override;
 
     void StyleApplied(const TControl& states) override;
-    void StateChanged(const TControl& states, std::string_view state) override;
+    StateBits WatchedStates() const override { return trigger_.states() | triggerInverse_.states(); }
+    void StateChanged(const TControl& states, ControlState changed) override;
 
 protected:
     // Sets the driven property to the share `t` of the way from start to stop value.
