@@ -24,11 +24,9 @@ int objectsIn(const TElement& e) {
 
 void BM_CloneButtonStyle(benchmark::State& state) {
     const TElement* source = styles::DefaultStyle().FindStyle("buttonstyle");
-    TComponent owner(nullptr);
     for (auto _ : state) {
-        TControl* copy = styles::CloneStyle(*source, &owner);
-        benchmark::DoNotOptimize(copy);
-        delete copy;
+        std::unique_ptr<TControl> copy = styles::CloneStyle(*source);
+        benchmark::DoNotOptimize(copy.get());
     }
     state.counters["objects"] = objectsIn(*source);
 }

@@ -40,7 +40,7 @@ void TControl::SetBounds(float x, float y, float w, float h) {
 
 void TControl::SizeChanged(float, float) {
     // The pivot of the turn follows the size.
-    invalidateMatrix();
+    geometryChanged();
     InvalidateArea();
     Realign();
     Resized();
@@ -92,27 +92,26 @@ gfx::PointF TControl::LocalToAbsolute(gfx::PointF p) const { return AbsoluteMatr
 
 gfx::RectF TControl::AbsoluteRect() const { return AbsoluteMatrix().mapRect(LocalRect()); }
 
-gfx::RectF TControl::PaintBounds() const {
-    if (!visible_) return {};
-    const float m = PaintMargin();
-    gfx::RectF r = AbsoluteMatrix().mapRect({-m, -m, width_ + m, height_ + m});
-    if (!clipChildren_)
-        for (TElement* e : Children())
-            if (auto* c = dynamic_cast<TControl*>(e); c && c->visible_) r = r.united(c->PaintBounds());
-    return r;
-}
-
+// The subtree's matrices and painted bounds are worked out again when next asked for. A
+// child's matrix is only valid while its parent's is, so the walk ends where it finds one
+// already invalid.
 void TControl::invalidateMatrix() const {
     if (!matrixValid_) return;
     matrixValid_ = false;
+    boundsValid_ = false;
     for (TElement* e : Children())
         if (auto* c = dynamic_cast<TControl*>(e)) c->invalidateMatrix();
+}
+
+void TControl::geometryChanged() {
+    invalidateMatrix();
+    PaintBoundsChanged();
 }
 
 void TControl::TransformChanged() {
     // Where the subtree was last drawn, and where it goes now.
     if (IScene* scene = Scene(); scene && visible_) scene->InvalidateRect(painted_);
-    invalidateMatrix();
+    geometryChanged();
     InvalidateArea();
 }
 

@@ -95,7 +95,11 @@ void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     if (!v) InvalidateArea();
     visible_ = v;
-    if (v) InvalidateArea();
+    PaintBoundsChanged();
+    if (v) {
+        InvalidateArea();
+        if (prepareSelf_ || prepareBelow_) markPreparingUp();
+    }
     SetState(ControlState::Visible, v);
     if (!v)
         if (IScene* scene = Scene()) scene->ControlRemoved(*this);
@@ -114,6 +118,7 @@ void TControl::SetEnabled(bool e) {
 void TControl::SetClipChildren(bool c) {
     if (c == clipChildren_) return;
     clipChildren_ = c;
+    PaintBoundsChanged();
     InvalidateArea();
 }
 
@@ -189,6 +194,11 @@ void TControl::AddElement(TElement* child) {
     TElement::AddElement(child);
     if (auto* c = dynamic_cast<TControl*>(child)) {
         c->invalidateMatrix();
+        PaintBoundsChanged();
+        if ((c->prepareSelf_ || c->prepareBelow_) && !prepareBelow_) {
+            prepareBelow_ = true;
+            markPreparingUp();
+        }
         if (!IsLoading()) Realign();
         c->InvalidateArea();
     }
@@ -200,6 +210,7 @@ void TControl::RemoveElement(TElement* child) {
         if (IScene* scene = Scene()) scene->ControlRemoved(*c);
     }
     TElement::RemoveElement(child);
+    PaintBoundsChanged();
     if (!IsLoading() && !IsDestroying()) Realign();
 }
 

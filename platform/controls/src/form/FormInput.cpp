@@ -96,11 +96,6 @@ void TForm::SetFocused(TControl* control) {
 gfx::PointF TForm::toClient(const host::Event& e) const { return {e.x, e.y}; }
 
 void TForm::HandleEvent(const host::Event& e, bool modal) {
-    handleEvent(e, modal);
-    deleteRetired();
-}
-
-void TForm::handleEvent(const host::Event& e, bool modal) {
     using host::EventType;
     switch (e.type) {
         case EventType::CloseRequested:

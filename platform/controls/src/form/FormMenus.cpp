@@ -28,19 +28,9 @@ void TForm::ShowDropDown(TDropDown& dropDown) {
 }
 
 void TForm::DropDownClosed(TDropDown& dropDown) {
-    ForgetDropDown(dropDown);
-    retired_.emplace_back(&dropDown);
-}
-
-void TForm::ForgetDropDown(TDropDown& dropDown) {
     if (dropDown_ == &dropDown) dropDown_ = nullptr;
     dropDown.SetParent(nullptr);
-    for (auto& r : retired_)
-        if (r.get() == &dropDown) r.release();
-    std::erase_if(retired_, [](const auto& r) { return !r; });
 }
-
-void TForm::deleteRetired() { retired_.clear(); }
 
 void TForm::menuChanged() {
     if (menuBar_ && menuBar_->takeChanged()) InvalidateRect(menuBar_->damage());

@@ -1,34 +1,53 @@
-// The window's painting: damage collected from its controls, looks prepared, and only the
-// damaged area drawn and presented.
+// The window's painting: damage collected from its controls as a region, marked controls
+// prepared, and only the damaged rectangles drawn and presented.
 
-#include "form/FormTree.h"
+#include <vector>
+
 #include "menu/MenuBar.h"
 #include "plat/controls/TForm.h"
 #include "plat/graphics/Brush.h"
+#include "plat/styles/StyleLookup.h"
+#include "plat/styles/TShape.h"
+#include "plat/styles/TStyleBook.h"
 
 namespace plat {
+
+namespace {
+// A canvas state kept across a paint that may throw.
+class SavedCanvas {
+public:
+    explicit SavedCanvas(gfx::Canvas& canvas) : canvas_(canvas) { canvas_.save(); }
+    ~SavedCanvas() { canvas_.restore(); }
+    SavedCanvas(const SavedCanvas&) = delete;
+    SavedCanvas& operator=(const SavedCanvas&) = delete;
+
+private:
+    gfx::Canvas& canvas_;
+};
+}  // namespace
 
 void TForm::InvalidateRect(const gfx::RectF& area) {
     if (!canvas_) return;
     const gfx::RectF window{0, 0, static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
     // A pixel of anti-aliasing on either side.
-    dirty_ = dirty_.united(area.inflated(1, 1).intersected(window));
-}
-
-void TForm::prepareStyles(TControl& control) {
-    if (!control.Visible()) return;
-    if (auto* s = dynamic_cast<TStyledControl*>(&control)) s->ApplyStyleLookup();
-    for (TElement* e : control.Children())
-        if (auto* c = dynamic_cast<TControl*>(e)) prepareStyles(*c);
+    damage_.add(area.inflated(1, 1), window);
 }
 
 void TForm::Paint(gfx::Canvas&) {}
 
+// What shows where a look leaves the window uncovered (a see-through background): the
+// default style's own background colour.
+std::optional<std::uint32_t> TForm::uncoveredColor() const {
+    const auto* background = dynamic_cast<const TShape*>(styles::DefaultStyle().FindStyle(DefaultStyleLookupName()));
+    if (!background || background->Fill()->Kind() != TBrushKind::bkSolid) return std::nullopt;
+    return background->Fill()->Color();
+}
+
 bool TForm::PaintPending() {
     if (!canvas_ || !Host() || window_ == host::kNoWindow) return false;
     // A control waiting for its look has invalidated itself, so an idle window walks nothing.
-    if (!dirty_.isEmpty()) prepareStyles(*this);
-    if (dirty_.isEmpty()) {
+    if (!damage_.empty()) PrepareMarked();
+    if (damage_.empty()) {
         if (!needsPresent_) return false;
         needsPresent_ = false;
         host::PixelView view{canvas_->pixels(), canvas_->width(), canvas_->height(), canvas_->stride()};
@@ -36,22 +55,21 @@ bool TForm::PaintPending() {
         return true;
     }
     needsPresent_ = false;
-    const host::IntRect r = [&] {
-        const gfx::IntRect i = dirty_.roundedOut();
-        return host::IntRect{i.left, i.top, i.width(), i.height()};
-    }();
-    const gfx::RectF area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
-                          static_cast<float>(r.y + r.height)};
-    dirty_ = {};
+    // Taken before painting: what painting invalidates (a look applied late) goes in the next frame.
+    const std::vector<gfx::RectF> areas = damage_.rects();
+    damage_.clear();
     gfx::Canvas& canvas = *canvas_;
-    canvas.save();
-    canvas.clipRect(area);
-    canvas.fillRect(area, gfx::Brush::solid(0xFFFFFFFF));
-    PaintTo(canvas, area);
-    if (menuBar_) menuBar_->paint(canvas);
-    canvas.restore();
-    // Painting may have invalidated again (a style applied late); that goes in the next frame.
-    const host::IntRect rects[] = {r};
+    std::vector<host::IntRect> rects;
+    rects.reserve(areas.size());
+    for (const gfx::RectF& area : areas) {
+        const gfx::IntRect i = area.roundedOut();
+        rects.push_back({i.left, i.top, i.width(), i.height()});
+        SavedCanvas saved(canvas);
+        canvas.clipRect(area);
+        if (uncovered_) canvas.fillRect(area, gfx::Brush::solid(*uncovered_));
+        PaintTo(canvas, area);
+        if (menuBar_) menuBar_->paint(canvas);
+    }
     host::PixelView view{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
     Host()->present(window_, view, rects);
     return true;

@@ -50,7 +50,6 @@ TForm::TForm(TComponent* owner, WindowServices services)
 
 TForm::~TForm() {
     if (dropDown_) dropDown_->CloseDropDown(false);
-    deleteRetired();
     // Owned components go while the window is still whole.
     DestroyComponents();
     menuBar_.reset();
@@ -114,7 +113,8 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
     if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight));
     else canvas_->resize(std::max(1, hostWidth), std::max(1, hostHeight));
-    dirty_ = {0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
+    damage_.clear();
+    InvalidateRect({0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)});
 }
 
 void TForm::SetStyleBook(TStyleBook* book) {

@@ -36,10 +36,10 @@ void TComboBox::setOpen(bool open) {
 TComboBox::~TComboBox() {
     if (popup_) {
         popup_->List().releaseRows();
-        if (auto* form = dynamic_cast<TForm*>(Scene())) form->ForgetDropDown(*popup_);
-        delete popup_;
-        popup_ = nullptr;
+        if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*popup_);
+        popup_.reset();
     }
+    closed_.reset();
     // Items are not in the tree; they only lose their list.
     while (Count() > 0) removeItem(ListItems(Count() - 1));
 }
@@ -154,7 +154,8 @@ void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
 void TComboBox::DropDown() {
     auto* form = dynamic_cast<TForm*>(Scene());
     if (popup_ || !form || Count() == 0) return;
-    popup_ = new ComboPopup(*this);
+    closed_.reset();
+    popup_ = std::make_unique<ComboPopup>(*this);
     // Below the box as it is drawn, upright, whatever the turn of what holds it.
     const gfx::RectF onScreen = AbsoluteRect();
     const gfx::PointF at = form->AbsoluteToLocal({onScreen.left, onScreen.bottom + 2});
@@ -167,7 +168,7 @@ void TComboBox::DropDown() {
 
 void TComboBox::dropDownClosed() {
     if (!popup_) return;
-    popup_ = nullptr;
+    closed_ = std::move(popup_);
     setOpen(false);
     Repaint();
 }

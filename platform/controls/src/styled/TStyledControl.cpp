@@ -29,16 +29,15 @@ const ClassInfo& TStyledControl::StaticClass() {
     return info;
 }
 
-TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
+TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) { NeedsPreparing(); }
 
 TStyledControl::~TStyledControl() {
     // Owned components go first, while the control is whole; then its look, which is no
     // component of anyone (a window's components are what its definition made).
     DestroyComponents();
     triggers_.clear();
-    TControl* copy = resourceLink_;
-    resourceLink_ = nullptr;
-    delete copy;
+    // Out of the member first: what the copy does while going sees no look.
+    std::unique_ptr<TControl> look = std::move(resourceLink_);
 }
 
 void TStyledControl::SetStyleLookup(const std::string& key) {
@@ -49,6 +48,7 @@ void TStyledControl::SetStyleLookup(const std::string& key) {
 
 void TStyledControl::NeedStyleLookup() {
     needsLookup_ = true;
+    NeedsPreparing();
     InvalidateArea();
 }
 
@@ -73,17 +73,18 @@ void TStyledControl::ApplyStyleLookup() {
     const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this);
     // Nothing anywhere: the control keeps the look it has.
     if (!source) return;
-    if (TControl* copy = styles::CloneStyle(*source, nullptr)) replaceStyle(copy, *source);
+    if (std::unique_ptr<TControl> copy = styles::CloneStyle(*source)) replaceStyle(std::move(copy), *source);
 }
 
-void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {
+void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl& source) {
+    TControl* copy = look.get();
     removeStyle();
     copy->SetAlign(TAlignLayout::alContents);
     copy->SetHitTest(false);
     copy->SetLocked(true);
     copy->SetVisible(true);
     applySizeMarkers(*copy, source);
-    resourceLink_ = copy;
+    resourceLink_ = std::move(look);
     copy->SetParent(this);
     // Backmost: everything else of the control is drawn over its look.
     if (Children().front() != copy) {
@@ -94,6 +95,8 @@ void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {
     ApplyStyle();
     // After the parts are bound, so controls take the style's own values as defaults.
     triggers_.styleApplied(*this);
+    // A look may draw beyond the rectangle (glows, shadows).
+    PaintBoundsChanged();
     InvalidateArea();
 }
 
@@ -101,9 +104,7 @@ void TStyledControl::removeStyle() {
     if (!resourceLink_) return;
     FreeStyle();
     triggers_.clear();
-    TControl* old = resourceLink_;
-    resourceLink_ = nullptr;
-    delete old;
+    std::unique_ptr<TControl> old = std::move(resourceLink_);
 }
 
 void TStyledControl::applySizeMarkers(const TControl& copy, const TControl& source) {

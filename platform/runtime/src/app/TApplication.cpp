@@ -112,13 +112,26 @@ std::optional<double> TApplication::nextTimeout() const {
     return std::max(0.0, animations_.nextDue() - host_->now());
 }
 
+// An animation or a paint that throws is reported like a handler that throws, and the loop
+// goes on: the animation has left the clock, the damage it was painting is dropped.
 void TApplication::tick() {
-    if (animations_.hasRunning()) animations_.tick(host_->now());
+    try {
+        if (animations_.hasRunning()) animations_.tick(host_->now());
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
 }
 
 void TApplication::paintAll() {
-    for (TForm* f : forms_)
-        if (f->Visible()) f->PaintPending();
+    // By index: a report may open a box, and a handler may have closed a window.
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+        TForm* f = forms_[i];
+        try {
+            if (f->Visible()) f->PaintPending();
+        } catch (const std::exception& e) {
+            HandleException(e);
+        }
+    }
 }
 
 bool TApplication::HandleMessage() {

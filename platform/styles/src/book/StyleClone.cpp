@@ -112,13 +112,13 @@ TElement* copyTree(const TElement& from, TComponent* owner, TElement* parent, st
 
 }  // namespace
 
-TControl* CloneStyle(const TElement& source, TComponent* owner) {
+std::unique_ptr<TControl> CloneStyle(const TElement& source) {
     if (!dynamic_cast<const TControl*>(&source)) return nullptr;
     std::vector<TComponent*> created;
     created.reserve(16);
-    TElement* copy = copyTree(source, owner, nullptr, created);
+    std::unique_ptr<TControl> copy(static_cast<TControl*>(copyTree(source, nullptr, nullptr, created)));
     for (TComponent* c : created) c->EndLoading();
-    return static_cast<TControl*>(copy);
+    return copy;
 }
 
 }  // namespace plat::styles

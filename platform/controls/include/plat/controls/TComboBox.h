@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "plat/controls/TListBoxItem.h"
 
 namespace plat {
@@ -26,7 +27,7 @@ public:
     // press elsewhere.
     void DropDown();
     bool IsDroppedDown() const { return popup_ != nullptr; }
-    class ComboPopup* Popup() const { return popup_; }
+    class ComboPopup* Popup() const { return popup_.get(); }
     // The drop-down tells the box it has closed.
     void dropDownClosed();
     void MouseMove(TShiftState shift, float x, float y) override;
@@ -57,7 +58,10 @@ private:
     std::int64_t dropDownCount_ = 8;
     std::string listBoxResource_ = "transparentlistboxstyle";
     TControl* textPart_ = nullptr;
-    class ComboPopup* popup_ = nullptr;
+    // The box owns its drop-down. A closed one is kept until the next opens or the box
+    // goes, since it may close from inside its own handling of an event.
+    std::unique_ptr<class ComboPopup> popup_;
+    std::unique_ptr<class ComboPopup> closed_;
 };
 
 }  // namespace plat

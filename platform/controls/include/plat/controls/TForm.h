@@ -11,6 +11,7 @@
 #include "plat/controls/WindowServices.h"
 #include "plat/core/Loader.h"
 #include "plat/host/Host.h"
+#include "plat/scene/DamageRegion.h"
 #include "plat/scene/Scene.h"
 
 namespace plat {
@@ -87,13 +88,11 @@ public:
     // Height of the menu bar above the client area; 0 without a menu.
     int MenuBarHeight() const;
 
-    // The open drop-down, if any. Showing one closes the one open before.
+    // The open drop-down, if any; its opener owns it. Showing one closes the one open before.
     TDropDown* DropDown() const { return dropDown_; }
     void ShowDropDown(TDropDown& dropDown);
-    // It has closed: out of the window now, deleted once the event being handled is done.
+    // It has closed, or its opener is going: out of the window now.
     void DropDownClosed(TDropDown& dropDown);
-    // Out of the window now; the caller deletes it.
-    void ForgetDropDown(TDropDown& dropDown);
 
     TControl* Focused() const { return focused_; }
     void SetFocused(TControl* control);
@@ -110,7 +109,9 @@ public:
     void HandleEvent(const host::Event& event, bool modal = false);
     // Paints what was invalidated and presents it. Returns whether anything was drawn.
     bool PaintPending();
-    bool NeedsPaint() const { return !dirty_.isEmpty() || needsPresent_; }
+    bool NeedsPaint() const { return !damage_.empty() || needsPresent_; }
+    // What the next paint will draw.
+    const DamageRegion& Damage() const { return damage_; }
 
     // Called when the user asks to close the window; the application ends when the main form closes.
     std::function<void(TForm&)> OnCloseRequested;
@@ -132,7 +133,6 @@ protected:
     void Paint(gfx::Canvas& canvas) override;
 
 private:
-    void handleEvent(const host::Event& e, bool modal);
     void pointerDown(const host::Event& e);
     void pointerMove(const host::Event& e);
     void pointerUp(const host::Event& e);
@@ -145,11 +145,10 @@ private:
     TControl*& holder(Tracked role);
     void track(Tracked role, TControl* next);
     void updateTextInput();
+    std::optional<std::uint32_t> uncoveredColor() const;
     void updateHover(TControl* over);
     void menuChanged();
-    void deleteRetired();
     void moveFocus(bool forward);
-    void prepareStyles(TControl& control);
     void resizeClient(int hostWidth, int hostHeight);
     gfx::PointF toClient(const host::Event& e) const;
 
@@ -163,7 +162,6 @@ private:
     TMainMenu* mainMenu_ = nullptr;
     std::unique_ptr<MenuBar> menuBar_;
     TDropDown* dropDown_ = nullptr;
-    std::vector<std::unique_ptr<TDropDown>> retired_;
     TControl* focused_ = nullptr;
     struct Contact {
         bool touch;
@@ -178,7 +176,8 @@ private:
     bool textInputOn_ = false;
     bool needsPresent_ = false;
     std::unique_ptr<gfx::Canvas> canvas_;
-    gfx::RectF dirty_;
+    DamageRegion damage_;
+    std::optional<std::uint32_t> uncovered_ = uncoveredColor();
 };
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 // book first, then the library's default style. The found object is copied; the copy is
 // the control's backmost child and fills its bounds. Parts are bound by StyleName.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     // look it has.
     void ApplyStyleLookup();
     // The style copy in use, or null.
-    TControl* ResourceLink() const override { return resourceLink_; }
+    TControl* ResourceLink() const override { return resourceLink_.get(); }
     // A part of the style copy by StyleName, or null. Controls nested in the copy are
     // found, their own looks are not searched.
     TControl* FindStylePart(std::string_view styleName) const;
@@ -61,14 +62,15 @@ protected:
     void StateChanged(ControlState state) override;
     // Looks the style up if no one did before painting.
     void Paint(gfx::Canvas& canvas) override;
+    void Prepare() override { ApplyStyleLookup(); }
 
 private:
-    void replaceStyle(TControl* copy, const TControl& source);
+    void replaceStyle(std::unique_ptr<TControl> copy, const TControl& source);
     void removeStyle();
     void applySizeMarkers(const TControl& copy, const TControl& source);
 
     std::string styleLookup_;
-    TControl* resourceLink_ = nullptr;
+    std::unique_ptr<TControl> resourceLink_;  // the look: no component of anyone, owned here
     bool needsLookup_ = true;
     std::optional<float> fixedWidth_, fixedHeight_;
     styles::StyleTriggers triggers_;

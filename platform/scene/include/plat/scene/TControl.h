@@ -116,6 +116,15 @@ public:
     gfx::RectF AbsoluteRect() const;  // bounding box on screen of the own rectangle
     // Bounding box on screen of everything this control and its descendants draw.
     gfx::RectF PaintBounds() const;
+    // What PaintBounds() depends on changed in a way the control cannot see (its paint
+    // margin, through its look or effects).
+    void PaintBoundsChanged();
+
+    // Work to do before the next paint (a look to find). Marking a control marks the way
+    // up, so that the window walks only towards marked controls.
+    void NeedsPreparing();
+    // The window calls this on itself before painting: marked, shown controls prepare.
+    void PrepareMarked();
 
     TControl* ParentControl() const { return parentControl_; }
     std::vector<TControl*> Controls() const;
@@ -170,6 +179,8 @@ public:
 
 protected:
     virtual void Paint(gfx::Canvas&) {}
+    // The work NeedsPreparing() asked for.
+    virtual void Prepare() {}
     // After the children have been painted.
     virtual void AfterPaint(gfx::Canvas&) {}
     virtual void Resized() {}
@@ -191,6 +202,8 @@ protected:
 
 private:
     void invalidateMatrix() const;
+    void geometryChanged();
+    void markPreparingUp();
     void forgetScene();
     void parentRealign();
 
@@ -217,6 +230,9 @@ private:
     mutable bool sceneKnown_ = false;
 
     gfx::RectF painted_;  // PaintBounds() when last painted
+    mutable gfx::RectF bounds_;
+    mutable bool boundsValid_ = false;
+    bool prepareSelf_ = false, prepareBelow_ = false;
     mutable bool matrixValid_ = false;
     mutable gfx::Matrix absolute_;
     mutable gfx::Matrix inverse_;
