@@ -5,7 +5,8 @@
 #include "plat/scene/Scene.h"
 #include "plat/graphics/Brush.h"
 #include "plat/graphics/Text.h"
-#include "plat/core/PropertyPath.h"
+#include "plat/styles/TBrushObject.h"
+#include "plat/styles/TFontObject.h"
 
 namespace plat {
 
@@ -221,23 +222,30 @@ void TEdit::DoExit() {
 void TEdit::ApplyStyle() {
     TStyledControl::ApplyStyle();
     contentPart_ = FindStylePart("content");
+    const auto* foreground = FindStylePartOrDefault<TBrushObject>("foreground");
+    const auto* selection = FindStylePartOrDefault<TBrushObject>("selection");
+    textBrush_ = foreground ? foreground->Brush() : nullptr;
+    selectionBrush_ = selection ? selection->Brush() : nullptr;
     // The style's font object gives the text its family and size.
     font_ = gfx::Font{};
-    if (TControl* part = FindStylePart("font")) {
-        if (auto family = findProperty(*part, "Font.Family").getString(); family && !family->empty()) font_.family = *family;
-        if (auto size = findProperty(*part, "Font.Size").getFloat(); size && *size > 0) font_.size = *size;
+    if (const auto* part = FindStylePart<TFontObject>("font")) {
+        if (const std::string& family = part->Font()->Family(); !family.empty()) font_.family = family;
+        if (const float size = part->Font()->Size(); size > 0) font_.size = size;
     }
+}
+
+void TEdit::FreeStyle() {
+    contentPart_ = nullptr;
+    textBrush_ = selectionBrush_ = nullptr;
+    TStyledControl::FreeStyle();
 }
 
 void TEdit::AfterPaint(gfx::Canvas& canvas) {
     const gfx::RectF box = textBox();
     const gfx::Font font = font_;
     const std::string shown = password_ ? std::string(codePoints(text_), '*') : text_;
-    std::uint32_t color = 0xFF202124, selection = 0x662F6FEB;
-    if (TControl* fg = FindStylePart("foreground"))
-        if (auto c = findProperty(*fg, "Brush.Color").getColor()) color = *c;
-    if (TControl* sel = FindStylePart("selection"))
-        if (auto c = findProperty(*sel, "Brush.Color").getColor()) selection = *c;
+    if (!textBrush_) return;
+    const std::uint32_t color = textBrush_->Color();
     std::size_t caretShown = caret_, anchorShown = anchor_;
     if (password_) {
         caretShown = codePoints(text_.substr(0, caret_));
@@ -252,12 +260,12 @@ void TEdit::AfterPaint(gfx::Canvas& canvas) {
     gfx::TextOptions options;
     options.accelerators = false;
     const gfx::RectF textArea{box.left - scrollX_, box.top, box.left - scrollX_ + 100000, box.bottom};
-    if (IsFocused() && caret_ != anchor_) {
+    if (IsFocused() && caret_ != anchor_ && selectionBrush_) {
         const float a = gfx::caretRect(shown, font, std::min(caretShown, anchorShown)).left;
         const float b = gfx::caretRect(shown, font, std::max(caretShown, anchorShown)).left;
         gfx::Brush brush;
         brush.kind = gfx::BrushKind::Solid;
-        brush.color = selection;
+        brush.color = selectionBrush_->Color();
         canvas.fillRect({textArea.left + a, box.top + 2, textArea.left + b, box.bottom - 2}, brush);
     }
     canvas.fillText(textArea, shown, font, color, options);

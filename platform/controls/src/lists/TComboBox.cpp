@@ -5,7 +5,7 @@
 
 #include "lists/ComboPopup.h"
 #include "plat/controls/TForm.h"
-#include "plat/core/PropertyPath.h"
+#include "plat/styles/TText.h"
 
 namespace plat {
 
@@ -88,7 +88,7 @@ std::string TComboBox::SelectedText() const {
 
 void TComboBox::ApplyStyle() {
     TStyledControl::ApplyStyle();
-    textPart_ = FindStylePart("text");
+    textPart_ = FindStylePart<TText>("text");
     updateShownText();
 }
 
@@ -105,7 +105,7 @@ void TComboBox::Loaded() {
 }
 
 void TComboBox::updateShownText() {
-    if (textPart_) findProperty(*textPart_, "Text").setString(SelectedText());
+    if (textPart_) textPart_->SetText(SelectedText());
     Repaint();
 }
 

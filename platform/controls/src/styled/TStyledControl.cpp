@@ -2,6 +2,7 @@
 
 #include "plat/styles/StyleClone.h"
 #include "plat/styles/StyleLookup.h"
+#include "plat/styles/TStyleBook.h"
 #include "plat/styles/TStyleTag.h"
 
 namespace plat {
@@ -131,6 +132,11 @@ void TStyledControl::SetSize(float w, float h) {
 TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
     if (!resourceLink_) return nullptr;
     return dynamic_cast<TControl*>(findPart(*resourceLink_, styleName));
+}
+
+const TControl* TStyledControl::FindDefaultStylePart(std::string_view styleName) const {
+    const TElement* look = styles::DefaultStyle().FindStyle(DefaultStyleLookupName());
+    return look ? dynamic_cast<const TControl*>(findPart(*look, styleName)) : nullptr;
 }
 
 void TStyledControl::StateChanged(ControlState state) {

@@ -57,7 +57,7 @@ private:
     int itemIndex_ = -1;
     std::int64_t dropDownCount_ = 8;
     std::string listBoxResource_ = "transparentlistboxstyle";
-    TControl* textPart_ = nullptr;
+    class TText* textPart_ = nullptr;
     // The box owns its drop-down. A closed one is kept until the next opens or the box
     // goes, since it may close from inside its own handling of an event.
     std::unique_ptr<class ComboPopup> popup_;

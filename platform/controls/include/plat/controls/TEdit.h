@@ -50,6 +50,7 @@ public:
 protected:
     void AfterPaint(gfx::Canvas& canvas) override;
     void ApplyStyle() override;
+    void FreeStyle() override;
 
 private:
     void replaceSelection(const std::string& with);
@@ -65,7 +66,11 @@ private:
     bool changedSinceEnter_ = false;
     bool selecting_ = false;
     float scrollX_ = 0;
+    // Bound when a look is applied: where the text goes, and the brushes of the text (and
+    // caret) and of the selection, from the look or else from the default look.
     TControl* contentPart_ = nullptr;
+    const class TBrush* textBrush_ = nullptr;
+    const class TBrush* selectionBrush_ = nullptr;
     gfx::Font font_;
 };
 

@@ -40,6 +40,14 @@ public:
     T* FindStylePart(std::string_view styleName) const {
         return dynamic_cast<T*>(FindStylePart(styleName));
     }
+    // The part of the library's default look for this control, for a part the look in use
+    // lacks; the default style lives for the whole run.
+    const TControl* FindDefaultStylePart(std::string_view styleName) const;
+    template <class T>
+    const T* FindStylePartOrDefault(std::string_view styleName) const {
+        if (T* own = FindStylePart<T>(styleName)) return own;
+        return dynamic_cast<const T*>(FindDefaultStylePart(styleName));
+    }
 
     // The key used when StyleLookup is empty: the class name without its first letter, + "style".
     std::string DefaultStyleLookupName() const override;
