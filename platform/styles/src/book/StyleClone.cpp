@@ -61,7 +61,7 @@ void copyProperty(const PropertyInfo& p, const TObject& from, TObject& to) {
     switch (p.kind) {
         case PropertyKind::Bool: return copyValue<bool>(p, from, to);
         case PropertyKind::Integer: return copyValue<std::int64_t>(p, from, to);
-        case PropertyKind::Float: return copyValue<float>(p, from, to);
+        case PropertyKind::Float: return copyValue<double>(p, from, to);
         case PropertyKind::String: return copyValue<std::string>(p, from, to);
         case PropertyKind::Enum: return copyValue<int>(p, from, to);
         case PropertyKind::Set: return copyValue<std::uint64_t>(p, from, to);
