@@ -3,6 +3,8 @@
 // pointer or the focused one. Focus, hover and capture are kept here.
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "form/FormTree.h"
 #include "form/KeyMap.h"
@@ -12,7 +14,6 @@
 
 namespace plat {
 
-using formtree::forEachControl;
 using formtree::isInside;
 
 namespace {
@@ -293,12 +294,28 @@ void TForm::textInput(const host::Event& e) {
     focused_->TypedText(e.text);
 }
 
-// Tab visits the focusable controls in tree order (TabOrder first where given).
+namespace {
+// Depth first; among siblings, those with a TabOrder come first by it, the others follow
+// in stored order.
+void tabStops(TControl& parent, std::vector<TControl*>& out) {
+    std::vector<TControl*> children = parent.Controls();
+    std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+        auto rank = [](const TControl* c) {
+            return c->TabOrder() >= 0 ? c->TabOrder() : std::numeric_limits<std::int64_t>::max();
+        };
+        return rank(a) < rank(b);
+    });
+    for (TControl* c : children) {
+        if (!c->IsShown() || !c->IsEnabledInChain()) continue;
+        if (c->CanFocus()) out.push_back(c);
+        tabStops(*c, out);
+    }
+}
+}  // namespace
+
 void TForm::moveFocus(bool forward) {
     std::vector<TControl*> order;
-    forEachControl(*this, [&](TControl& c) {
-        if (&c != this && c.CanFocus() && c.IsShown() && c.IsEnabledInChain()) order.push_back(&c);
-    });
+    tabStops(*this, order);
     if (order.empty()) return;
     auto it = std::find(order.begin(), order.end(), focused_);
     std::size_t index;

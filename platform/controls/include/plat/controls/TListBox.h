@@ -29,6 +29,8 @@ public:
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
     void CaptureLost() override;
+    // Typed characters choose the first item that begins with them.
+    bool TakesTypedText() const override { return true; }
     TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
 
 protected:
