@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "plat/runtime/Diagnostics.h"
+
 
 namespace showcase::testing {
 
@@ -49,6 +51,8 @@ void ShowcaseDriver::pump() {
         Application->ProcessMessages();
     }
 }
+
+std::vector<std::string> ShowcaseDriver::diagnostics() const { return plat::CollectDiagnostics(form()); }
 
 void ShowcaseDriver::click(float x, float y) {
     host_->click(window(), x, y + menuHeight());

@@ -7,6 +7,7 @@
 
 #include "app/WindowIcons.h"
 #include "plat/controls/Registration.h"
+#include "plat/runtime/Diagnostics.h"
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
 #include "plat/host/SdlHost.h"
@@ -90,7 +91,11 @@ void TApplication::CreateForms() {
 }
 
 void TApplication::ShowMainForm() {
-    if (mainForm_) mainForm_->Show();
+    if (!mainForm_) return;
+#ifdef SHOWCASE_DIAGNOSTICS
+    for (const std::string& line : CollectDiagnostics(*mainForm_)) std::fprintf(stderr, "%s\n", line.c_str());
+#endif
+    mainForm_->Show();
 }
 
 void TApplication::Run() {
