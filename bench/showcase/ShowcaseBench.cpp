@@ -62,5 +62,3 @@ void BM_StyleSwitch(benchmark::State& state) {
 BENCHMARK(BM_StyleSwitch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -51,9 +51,14 @@ int runProbe(int argc, char** argv) {
         std::fprintf(stderr, "no probe named %s\n", probeName(argc, argv));
         return 2;
     }
-    const double seconds = it->second();
-    std::printf("%.9f\n", seconds);
-    return 0;
+    try {
+        const double seconds = it->second();
+        std::printf("%.9f\n", seconds);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "probe %s: %s\n", it->first.c_str(), error.what());
+        return 1;
+    }
 }
 
 double timeInFreshProcess(const char* name) {
@@ -94,7 +99,8 @@ void runFreshProcessBenchmark(benchmark::State& state, const char* name, double 
         state.SkipWithError(error.what());
         return;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * bytesPerRun));
+    if (bytesPerRun > 0)
+        state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * bytesPerRun));
 }
 
 }  // namespace bench

@@ -30,6 +30,7 @@ double timeInFreshProcess(const char* name);
 
 // A benchmark body timing the probe in a fresh process on every iteration. Register it
 // with UseManualTime().
+// `bytesPerRun`: the text one run reads, for a rate; 0 when there is none.
 void runFreshProcessBenchmark(benchmark::State& state, const char* name, double bytesPerRun);
 
 }  // namespace bench

@@ -1,0 +1,126 @@
+// The window in each of its six style books: the switch to a book with the frame that
+// shows it, the first such switch in a new window (what a user's first click costs), and
+// a whole frame in each book at rest and with the panel turned 10 degrees, zoomed to 1.1
+// and the edit box focused (its glow showing, where the book gives it one). Start-up is
+// also timed in a fresh process, the way a user starts the program.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "FreshProcess.h"
+#include "ShowcaseDriver.h"
+
+namespace {
+
+using showcase::TForm1;
+using showcase::testing::ShowcaseDriver;
+
+constexpr const char* kBookNames[] = {"AquaGraphite", "Blend", "Dark", "GoldenGraphite", "RubyGraphite", "Transparent"};
+
+plat::TStyleBook* book(TForm1& f, std::int64_t index) {
+    plat::TStyleBook* const books[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
+    return books[index];
+}
+
+void nameByBook(benchmark::State& state) { state.SetLabel(kBookNames[state.range(0)]); }
+
+// Each iteration switches from the default look to the book and paints the frame.
+void BM_SwitchToBook(benchmark::State& state) {
+    ShowcaseDriver driver;
+    TForm1& f = driver.form();
+    plat::TStyleBook* target = book(f, state.range(0));
+    for (auto _ : state) {
+        f.SetStyleBook(target);
+        driver.pump();
+        state.PauseTiming();
+        f.SetStyleBook(nullptr);
+        driver.pump();
+        state.ResumeTiming();
+    }
+    nameByBook(state);
+}
+
+// The first switch to the book in a window just started: anything the book put off
+// until first drawn is paid here.
+void BM_FirstSwitchToBook(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto driver = std::make_unique<ShowcaseDriver>();
+        TForm1& f = driver->form();
+        state.ResumeTiming();
+        f.SetStyleBook(book(f, state.range(0)));
+        driver->pump();
+        state.PauseTiming();
+        driver.reset();
+        state.ResumeTiming();
+    }
+    nameByBook(state);
+}
+
+// Every pixel of the window painted again, as after an exposure.
+void paintWholeWindow(ShowcaseDriver& driver) {
+    TForm1& f = driver.form();
+    f.InvalidateRect(plat::gfx::RectF::fromSize(0, 0, static_cast<float>(f.ClientWidth()),
+                                                static_cast<float>(f.ClientHeight())));
+    plat::Application->ProcessMessages();
+}
+
+void BM_WholeFrameInBook(benchmark::State& state) {
+    ShowcaseDriver driver;
+    TForm1& f = driver.form();
+    f.SetStyleBook(book(f, state.range(0)));
+    driver.pump();
+    for (auto _ : state) paintWholeWindow(driver);
+    nameByBook(state);
+}
+
+// One "Rotate Right" and one "Zoom In" by the user, then a click into the edit box, so the
+// frame has the turned panel at 1.1 and the focus showing.
+void BM_WholeFrameInBookTurnedZoomedFocused(benchmark::State& state) {
+    ShowcaseDriver driver;
+    TForm1& f = driver.form();
+    f.SetStyleBook(book(f, state.range(0)));
+    driver.pump();
+    driver.clickOn(*f.Button3);
+    driver.clickOn(*f.Button4);
+    driver.clickOn(*f.Edit1);
+    if (f.Panel1->RotationAngle() != 10.0f || f.Focused() != f.Edit1) {
+        state.SkipWithError("the panel is not turned, or the edit box has no focus");
+        return;
+    }
+    for (auto _ : state) paintWholeWindow(driver);
+    nameByBook(state);
+}
+
+double startUpOnce() {
+    const auto start = std::chrono::steady_clock::now();
+    ShowcaseDriver driver;
+    benchmark::DoNotOptimize(driver.host().presentCount(driver.window()));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+const bool probeAdded = bench::addProbe("start-up", &startUpOnce);
+
+// The window built with its six books and its first frame painted, in a process that has
+// done nothing before.
+void BM_StartUpToFirstFrameFreshProcess(benchmark::State& state) {
+    bench::runFreshProcessBenchmark(state, "start-up", 0);
+}
+
+BENCHMARK(BM_SwitchToBook)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSwitchToBook)->DenseRange(0, 5)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrameInBook)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrameInBookTurnedZoomedFocused)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrameFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
