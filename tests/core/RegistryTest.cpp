@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <random>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "plat/core/ClassBuilder.h"
 #include "plat/core/Loader.h"
@@ -77,6 +83,34 @@ TEST(Registry, ValuesWithinTheDeclaredTypeAreTakenAtItsWidth) {
     EXPECT_EQ(w->object->Level(), 255);
     EXPECT_EQ(w->object->Exact(), 0.1) << "a double keeps a double's precision";
     EXPECT_EQ(w->object->Rough(), 0.1f);
+}
+
+// A float property takes the float nearest the written decimal, never the float nearest
+// the double nearest it: the two differ where the double lands on a midpoint of floats.
+TEST(Registry, AFloatPropertyTakesTheFloatNearestTheDecimal) {
+    std::mt19937 random(1222);
+    std::vector<std::string> written = {"1.00000005960464477539062500000001", "1.0000000596046447753906249999",
+                                        "0.1", "0.100000001490116119384765625", "3.4028235e38", "16777217.0",
+                                        "-2.5", "0.333333333333333333"};
+    for (int i = 0; i < 3000; ++i) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.18f", std::ldexp(static_cast<double>(random()), -static_cast<int>(random() % 40)));
+        written.emplace_back(buffer);
+    }
+    std::string body;
+    for (const std::string& text : written) body += "  Rough = " + text + "\n";
+    std::string text = "object W: TWidths\n" + body + "end\n";
+    const auto read = notation::read(text);
+    ASSERT_TRUE(read) << read.error().describe();
+    TWidths w(nullptr);
+    const auto& properties = read.document().root.properties;
+    ASSERT_EQ(properties.size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        float expected = 0;
+        std::from_chars(written[i].data(), written[i].data() + written[i].size(), expected);
+        ASSERT_TRUE(setPropertyFromValue(w, "Rough", properties[i].value)) << written[i];
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(w.Rough()), std::bit_cast<std::uint32_t>(expected)) << written[i];
+    }
 }
 
 TEST(Registry, AValueBeyondTheDeclaredRangeIsSkippedAndTheOldValueStays) {

@@ -25,7 +25,11 @@ using notation::ValueKind;
 std::optional<float> asFloat(const Value& v) {
     if (v.kind == ValueKind::Integer) return static_cast<float>(v.integer);
     if (v.kind != ValueKind::Number) return std::nullopt;
-    // Straight from the digits, so the stored decimal rounds once to the nearest float.
+    // A double that is a float already is the float nearest the decimal too: the decimal
+    // lies within half a double's step of it, far inside half a float's. Most stored
+    // numbers ("8.0", "0.5") are such, and need no second reading.
+    if (const auto narrowed = static_cast<float>(v.number); static_cast<double>(narrowed) == v.number) return narrowed;
+    // Otherwise straight from the digits, so the stored decimal rounds once to the nearest float.
     float f = 0;
     const char* first = v.text.data();
     const char* last = first + v.text.size();
