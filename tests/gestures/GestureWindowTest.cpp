@@ -215,6 +215,7 @@ TEST_F(GestureWindowTest, APanOverTheListShowsHelloAtOnceAndForEveryLaterEvent) 
     const PointF c = d.centreOf(*f.ListBox1);
     std::vector<PointF> path;
     for (int i = 0; i <= 6; ++i) path.push_back({c.x, c.y - 12 + 4.0f * static_cast<float>(i)});
+    const std::string was = visibleState(f);
     std::vector<std::size_t> helloAfter;
     // Slow: 0.2 s a point, so the finger lifts at rest and nothing glides.
     fingerByPoint(d, path, 0.2, [&](std::size_t) { helloAfter.push_back(d.messages().size()); });
@@ -235,6 +236,16 @@ TEST_F(GestureWindowTest, APanOverTheListShowsHelloAtOnceAndForEveryLaterEvent) 
     EXPECT_EQ(seen()[4].info.Flags, plat::TInteractiveGestureFlags{TInteractiveGestureFlag::gfEnd});
     EXPECT_EQ(seen()[4].info.Distance, 16);
     EXPECT_EQ(seen()[4].info.InertiaVector, plat::TPointF{});
+    EXPECT_EQ(visibleState(f), was) << "a pan selects no row";
+}
+
+TEST_F(GestureWindowTest, ATapOnTheListStillSelectsTheRow) {
+    ShowcaseDriver d;
+    TForm1& f = d.form();
+    const PointF row = d.centreOf(*f.ListBoxItem5);
+    fingerByPoint(d, {row, {row.x + 2, row.y + 1}, {row.x + 2, row.y + 1}});
+    EXPECT_EQ(f.ListBox1->ItemIndex(), 1);
+    EXPECT_TRUE(d.messages().empty());
 }
 
 TEST_F(GestureWindowTest, AFlickedPanGlidesOnAfterTheFingerLifts) {

@@ -318,11 +318,10 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
 
 void TForm::handleEvent(const host::Event& e, bool modal) {
     using host::EventType;
-    if (gestures_->Follow(e, modal) == GestureEngine::Outcome::ContactTaken) {
-        // The finger pans now: what it pressed is let go, as by a release far outside.
-        contact_.reset();
-        releaseCapture();
-        return;
+    switch (gestures_->Follow(e, modal)) {
+        case GestureEngine::Outcome::Pass: break;
+        case GestureEngine::Outcome::Held: return;
+        case GestureEngine::Outcome::Tap: contactAsPointer(gestures_->HeldTouch()); break;
     }
     switch (e.type) {
         case EventType::CloseRequested:

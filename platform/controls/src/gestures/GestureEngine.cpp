@@ -103,7 +103,7 @@ GestureEngine::Outcome GestureEngine::Follow(const host::Event& e, bool modal) {
             if (!modal) return touchDown(e, p, t);
             break;
         case EventType::TouchMove: return touchMove(e, p, t, modal);
-        case EventType::TouchUp: touchUp(e, p, t, modal); break;
+        case EventType::TouchUp: return touchUp(e, p, t, modal);
         case EventType::FocusLost:
             // The window no longer hears the pointer: what was drawn is not finished.
             stroke_.reset();
@@ -156,7 +156,8 @@ GestureEngine::Outcome GestureEngine::touchDown(const host::Event& e, gfx::Point
     TControl* owner = InteractiveGestureOwner(over);
     if (owner && owner->Touch()->InteractiveGestures().contains(TInteractiveGesture::igPan)) {
         pan_ = Pan{e.pointerId, over, p, p, p, false, {{p, time}}};
-        return Outcome::Pass;
+        heldTouch_ = e;
+        return Outcome::Held;
     }
     beginStroke(Source::Finger, e.pointerId, p, time);
     return Outcome::Pass;
@@ -167,33 +168,32 @@ GestureEngine::Outcome GestureEngine::touchMove(const host::Event& e, gfx::Point
     if (!pan_ || pan_->finger != e.pointerId) return Outcome::Pass;
     pan_->samples.push_back({p, time});
     pan_->last = p;
-    Outcome outcome = Outcome::Pass;
     TInteractiveGestureFlags flags;
     if (!pan_->begun) {
-        if (distance(p, pan_->down) < kPanStart) return Outcome::Pass;
+        if (distance(p, pan_->down) < kPanStart) return Outcome::Held;
         pan_->begun = true;
         pan_->begin = p;
         flags = {TInteractiveGestureFlag::gfBegin};
-        outcome = Outcome::ContactTaken;
     }
     if (!modal) {
         const Pan pan = *pan_;  // the handler may open a box, in which the pan goes on
         raisePan(*pan.target, flags, p, pan.begin, {});
     }
-    return outcome;
+    return Outcome::Held;
 }
 
-void GestureEngine::touchUp(const host::Event& e, gfx::PointF p, double time, bool modal) {
+GestureEngine::Outcome GestureEngine::touchUp(const host::Event& e, gfx::PointF p, double time, bool modal) {
     endStroke(Source::Finger, e.pointerId, p, time, modal);
-    if (!pan_ || pan_->finger != e.pointerId) return;
+    if (!pan_ || pan_->finger != e.pointerId) return Outcome::Pass;
     Pan pan = std::move(*pan_);
     pan_.reset();
-    if (!pan.begun || modal) return;
+    if (!pan.begun) return modal ? Outcome::Held : Outcome::Tap;
+    if (modal) return Outcome::Held;
     pan.samples.push_back({p, time});
     const gfx::PointF velocity = releaseVelocity(pan.samples);
     if (std::hypot(velocity.x, velocity.y) < kGlideSpeed) {
         raisePan(*pan.target, {TInteractiveGestureFlag::gfEnd}, p, pan.begin, {});
-        return;
+        return Outcome::Held;
     }
     coastTarget_ = pan.target;
     coastBegin_ = pan.begin;
@@ -206,6 +206,7 @@ void GestureEngine::touchUp(const host::Event& e, gfx::PointF p, double time, bo
                                                        : TInteractiveGestureFlags{TInteractiveGestureFlag::gfInertia};
         raisePan(*target, flags, at, coastBegin_, coastVelocity_);
     });
+    return Outcome::Held;
 }
 
 void GestureEngine::endCoast() {

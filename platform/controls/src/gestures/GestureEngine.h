@@ -3,7 +3,8 @@
 // do: strokes drawn with a pen, a finger or the right mouse button are collected point by
 // point with their times and, when they end, recognised against the standard gestures
 // registered for the control under their start and its ancestors; a touch that begins over
-// a control with touch panning becomes a pan, whose events travel up the control chain.
+// a control with touch panning becomes a pan, whose events travel up the control chain;
+// such a touch reaches the controls only if it lifts without panning, as a tap.
 //
 // While a modal box is open over the window, what is in progress is still followed (so a
 // lift is never missed), but nothing is raised and nothing new begins: a stroke that ends
@@ -31,10 +32,13 @@ public:
     GestureEngine& operator=(const GestureEngine&) = delete;
 
     enum class Outcome : std::uint8_t {
-        Pass,          // the controls see the event as usual
-        ContactTaken,  // the finger now pans: it no longer works the controls
+        Pass,  // the controls see the event as usual
+        Held,  // the finger may pan or pans: the controls do not see it
+        Tap,   // it lifted without panning: the controls get HeldTouch(), then this event
     };
     Outcome Follow(const host::Event& e, bool modal);
+    // The touch-down of the finger that just tapped.
+    const host::Event& HeldTouch() const { return heldTouch_; }
 
     // The control is leaving the window: a stroke or pan that began over it ends unheard.
     void ControlRemoved(TControl& control);
@@ -62,7 +66,7 @@ private:
     void endStroke(Source source, std::int64_t id, gfx::PointF p, double time, bool modal);
     Outcome touchDown(const host::Event& e, gfx::PointF p, double time);
     Outcome touchMove(const host::Event& e, gfx::PointF p, double time, bool modal);
-    void touchUp(const host::Event& e, gfx::PointF p, double time, bool modal);
+    Outcome touchUp(const host::Event& e, gfx::PointF p, double time, bool modal);
     void endCoast();
     void raisePan(TControl& target, TInteractiveGestureFlags flags, gfx::PointF at, gfx::PointF begin,
                   gfx::PointF inertia);
@@ -72,6 +76,7 @@ private:
     TForm& form_;
     std::optional<Stroke> stroke_;
     std::optional<Pan> pan_;
+    host::Event heldTouch_;
     PanCoast coast_;
     TControl* coastTarget_ = nullptr;
     gfx::PointF coastBegin_, coastVelocity_;
