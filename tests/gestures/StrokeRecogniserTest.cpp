@@ -111,6 +111,26 @@ TEST(StrokeRecogniser, TheLeftRowIsTheStandardOne) {
     EXPECT_EQ(plat::FindStandardGesture(plat::sgiNoGesture), nullptr);
 }
 
+// Each row's own shape, drawn at another size and place, is that gesture and no other.
+TEST(StrokeRecogniser, EveryRowOfTheTableIsItsOwnGesture) {
+    const auto rows = plat::StandardGestureTemplates();
+    ASSERT_FALSE(rows.empty());
+    for (const plat::GestureTemplate& row : rows) {
+        std::vector<StrokeSample> stroke;
+        for (std::size_t i = 0; i + 1 < row.points.size(); ++i) {
+            const plat::gfx::PointF a = row.points[i], b = row.points[i + 1];
+            for (int k = 0; k < 10; ++k) {
+                const float u = static_cast<float>(k) / 10;
+                stroke.push_back({{100 + 0.7f * (a.x + (b.x - a.x) * u), 50 + 0.7f * (a.y + (b.y - a.y) * u)},
+                                  0.02 * static_cast<double>(stroke.size())});
+            }
+        }
+        stroke.push_back({{100 + 0.7f * row.points.back().x, 50 + 0.7f * row.points.back().y}, 1.0});
+        for (const plat::GestureTemplate& other : rows)
+            EXPECT_EQ(plat::StrokeMatches(stroke, other), &other == &row) << row.id << " drawn, " << other.id << " asked";
+    }
+}
+
 TEST(StrokeRecogniser, ANewRowIsAGesture) {
     // A row drawn either way round: the same line backwards matches it too.
     const plat::GestureTemplate either{42, {{0, 0}, {0, 200}}, plat::TemplateDirection::BothWays, 30, 20};

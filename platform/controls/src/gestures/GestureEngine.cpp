@@ -151,7 +151,7 @@ void GestureEngine::endStroke(Source source, std::int64_t id, gfx::PointF p, dou
 GestureEngine::Outcome GestureEngine::touchDown(const host::Event& e, gfx::PointF p, double time) {
     // A finger on the glass stops a glide.
     if (coast_.Gliding()) endCoast();
-    if (pan_) return Outcome::Pass;
+    if (pan_) return Outcome::Held;  // the first finger leads; others wait until it lifts
     TControl* over = controlAt(p);
     TControl* owner = InteractiveGestureOwner(over);
     if (owner && owner->Touch()->InteractiveGestures().contains(TInteractiveGesture::igPan)) {
