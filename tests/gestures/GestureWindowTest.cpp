@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,14 +175,22 @@ TEST_F(GestureWindowTest, WhileTheBoxIsOpenTheWindowTakesNoInputAndNothingIsKept
     plat::TControl* focused = f.Focused();
     const PointF check = d.centreOf(*f.CheckBox1), turn = d.centreOf(*f.Button3);
     const float bar = d.menuHeight();
-    int idleCalls = 0;
     std::vector<std::string> boxes;
+    std::vector<host::WindowId> heard;
+    bool played = false;
     h.setIdleHook([&] {
-        for (host::WindowId w : h.windows()) {
+        const std::vector<host::WindowId> windows = h.windows();
+        // The newest box is the one whose loop is waiting.
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            const host::WindowId w = *it;
             if (h.options(w).kind != host::WindowKind::Dialog || !h.isShown(w)) continue;
-            if (idleCalls++ == 0) {
+            if (std::find(heard.begin(), heard.end(), w) == heard.end()) {
+                heard.push_back(w);
                 boxes.push_back(h.options(w).accessibleText);
                 EXPECT_EQ(h.options(w).title, "");
+            }
+            if (!played) {
+                played = true;
                 h.click(d.window(), check.x, check.y + bar);
                 h.click(d.window(), turn.x, turn.y + bar);
                 h.keyDown(d.window(), host::Key::Tab);
@@ -198,8 +207,7 @@ TEST_F(GestureWindowTest, WhileTheBoxIsOpenTheWindowTakesNoInputAndNothingIsKept
         return false;
     });
     stroke(d, host::StrokeTool::RightButton, leftward({620, 200}));
-    EXPECT_EQ(boxes, std::vector<std::string>{"Hello"});
-    EXPECT_EQ(idleCalls, 2) << "the box closed with OK, and no other box followed";
+    EXPECT_EQ(boxes, std::vector<std::string>{"Hello"}) << "one box, and no other during or after it";
     EXPECT_EQ(visibleState(f), was);
     EXPECT_EQ(f.Focused(), focused);
     // The window takes input again at once.
