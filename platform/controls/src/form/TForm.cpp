@@ -10,6 +10,7 @@
 #include "plat/controls/TMenuItem.h"
 #include "plat/core/FormDefinition.h"
 #include "plat/graphics/Brush.h"
+#include "plat/host/DisplayScale.h"
 #include "plat/styles/TStyleBook.h"
 
 namespace plat {
@@ -150,7 +151,9 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
     SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
-    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight));
+    // The whole frame is drawn at the display's scale; everything above it stays logical.
+    const double scale = gHost ? gHost->displayScale() : 1;
+    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight), scale);
     else canvas_->resize(std::max(1, hostWidth), std::max(1, hostHeight));
     dirty_ = {0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
 }
@@ -276,7 +279,7 @@ bool TForm::PaintPending() {
     if (dirty_.isEmpty()) {
         if (!needsPresent_) return false;
         needsPresent_ = false;
-        host::PixelView view{canvas_->pixels(), canvas_->width(), canvas_->height(), canvas_->stride()};
+        host::PixelView view{canvas_->pixels(), canvas_->pixelWidth(), canvas_->pixelHeight(), canvas_->stride()};
         gHost->present(window_, view, {});
         return true;
     }
@@ -296,8 +299,8 @@ bool TForm::PaintPending() {
     if (menuBar_) menuBar_->paint(canvas);
     canvas.restore();
     // Painting may have invalidated again (a style applied late); that goes in the next frame.
-    const host::IntRect rects[] = {r};
-    host::PixelView view{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    const host::IntRect rects[] = {host::physicalRect(r, canvas.scale())};
+    host::PixelView view{canvas.pixels(), canvas.pixelWidth(), canvas.pixelHeight(), canvas.stride()};
     gHost->present(window_, view, rects);
     return true;
 }
