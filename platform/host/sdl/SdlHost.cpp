@@ -1,13 +1,16 @@
 #include "plat/host/SdlHost.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -66,6 +69,25 @@ void avoidSessionBusAutolaunch() {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     if (runtimeDir && *runtimeDir && access((std::string(runtimeDir) + "/bus").c_str(), F_OK) == 0) return;
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+// Only a window system a user can see counts: SDL would otherwise fall back to drawing
+// off-screen, and the program would run on where nobody can reach it. The environment's
+// SDL_VIDEODRIVER still takes precedence over this hint, so it is checked again after start.
+constexpr const char* kVisibleDrivers = "x11,wayland";
+
+bool isVisibleDriver(const char* name) {
+    return name && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0);
+}
+
+// Xlib calls this when the connection to the display breaks (the server ended, the session
+// logged out). It must not return, and nothing may touch the display again: running the
+// ordinary exit path would destroy windows through the dead connection, which Xlib answers
+// by waiting for a reply forever. So the process ends here, saying why.
+int displayConnectionLost(Display*) {
+    static const char message[] = "showcase: the connection to the display was lost\n";
+    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
 }
 
 }  // namespace
@@ -137,8 +159,13 @@ SdlHost::SdlHost() {
     if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");
     try {
         setHints();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kVisibleDrivers);
         avoidSessionBusAutolaunch();
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start the window system");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+        if (!isVisibleDriver(SDL_GetCurrentVideoDriver()))
+            throw std::runtime_error(std::string("cannot open a display: no X11 or Wayland display (SDL chose \"") +
+                                     (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\")");
+        XSetIOErrorHandler(displayConnectionLost);
         ignoreUnusedEvents();
         // SDL starts with text input on; the library turns it on where text is typed.
         SDL_StopTextInput();

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <stdexcept>
 
@@ -202,6 +203,19 @@ void XDisplay::sendDeleteWindow(XWindowId window) {
     event.xclient.data.l[1] = CurrentTime;
     if (failed(display_, [&] { XSendEvent(display_, window, False, NoEventMask, &event); }))
         throw std::runtime_error("cannot send WM_DELETE_WINDOW to window " + std::to_string(window));
+}
+
+void XDisplay::click(XWindowId window, int x, int y, unsigned button) {
+    const WindowGeometry g = geometry(window);
+    int unused = 0;
+    if (!XTestQueryExtension(display_, &unused, &unused, &unused, &unused))
+        throw std::runtime_error("the X server has no XTEST extension");
+    // Move first, and let the program see it, so the press lands on what is under the pointer.
+    XTestFakeMotionEvent(display_, -1, g.x + x, g.y + y, CurrentTime);
+    XSync(display_, False);
+    XTestFakeButtonEvent(display_, button, True, 20);
+    XTestFakeButtonEvent(display_, button, False, 40);
+    XSync(display_, False);
 }
 
 void XDisplay::resize(XWindowId window, int width, int height) {

@@ -161,7 +161,9 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
 void TForm::SetStyleBook(TStyleBook* book) {
     if (book == styleBook_) return;
     styleBook_ = book;
-    if (IsLoading()) return;
+    // While the window is built nothing is drawn yet; while it goes, nothing is drawn again,
+    // and the looks a restyle would copy may already be gone.
+    if (IsLoading() || IsDestroying()) return;
     // The background changes at once; every other control looks again when next painted.
     forEachControl(*this, [](TControl& c) {
         if (auto* s = dynamic_cast<TStyledControl*>(&c)) s->NeedStyleLookup();

@@ -57,6 +57,9 @@ public:
 
     // What a window manager's close box sends: a WM_DELETE_WINDOW client message.
     void sendDeleteWindow(XWindowId window);
+    // A real click of the pointer's button (1 left, 3 right) at client coordinates of the
+    // window, through the server's input test extension, as a user's mouse would make it.
+    void click(XWindowId window, int x, int y, unsigned button = 1);
     // What a user's drag of the frame does, without a window manager in between.
     void resize(XWindowId window, int width, int height);
 
