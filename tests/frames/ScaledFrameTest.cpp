@@ -130,6 +130,25 @@ TEST(ScaledFrameTest, AClickAtALogicalPositionHitsTheSameControlAt1And15And2) {
     }
 }
 
+// At a fractional scale a logical edge can fall inside a physical pixel; a repaint that
+// comes and goes must still leave the picture as it was, not blended over itself.
+TEST(ScaledFrameTest, At15AHoverThatComesAndGoesLeavesTheFrameAsItWas) {
+    ShowcaseDriver driver(1.5);
+    TForm1& f = driver.form();
+    const Image start = frameOf(driver);
+    for (plat::TControl* c : {static_cast<plat::TControl*>(f.Button1), static_cast<plat::TControl*>(f.Button4),
+                              static_cast<plat::TControl*>(f.CheckBox2)}) {
+        const plat::gfx::PointF at = driver.centreOf(*c);
+        driver.move(at.x, at.y);
+        ASSERT_EQ(f.Hovered(), c) << c->Name();
+        driver.move(620, 300);  // over the window's background
+    }
+    const Image after = frameOf(driver);
+    long differing = 0;
+    for (std::size_t i = 0; i < start.argb.size(); ++i) differing += start.argb[i] != after.argb[i];
+    EXPECT_EQ(differing, 0) << "pixels changed by repaints that should have restored them";
+}
+
 // The message box is drawn at the display's scale too, and its OK button is where the
 // pointer finds it in logical pixels.
 TEST(ScaledFrameTest, TheMessageBoxAt2IsDrawnAtTwiceItsSizeAndItsButtonTakesALogicalClick) {

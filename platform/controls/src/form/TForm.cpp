@@ -286,12 +286,15 @@ bool TForm::PaintPending() {
         return true;
     }
     needsPresent_ = false;
+    // Whole pixels of the frame: at a fractional scale a logical edge may halve a pixel, and
+    // a half-repainted pixel would blend the new picture into the old one.
+    const double scale = canvas_->scale();
     const host::IntRect r = [&] {
         const gfx::IntRect i = dirty_.roundedOut();
-        return host::IntRect{i.left, i.top, i.width(), i.height()};
+        return host::physicalRect({i.left, i.top, i.width(), i.height()}, scale);
     }();
-    const gfx::RectF area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
-                          static_cast<float>(r.y + r.height)};
+    const gfx::RectF area{static_cast<float>(r.x / scale), static_cast<float>(r.y / scale),
+                          static_cast<float>((r.x + r.width) / scale), static_cast<float>((r.y + r.height) / scale)};
     dirty_ = {};
     gfx::Canvas& canvas = *canvas_;
     canvas.save();
@@ -301,7 +304,7 @@ bool TForm::PaintPending() {
     if (menuBar_) menuBar_->paint(canvas);
     canvas.restore();
     // Painting may have invalidated again (a style applied late); that goes in the next frame.
-    const host::IntRect rects[] = {host::physicalRect(r, canvas.scale())};
+    const host::IntRect rects[] = {r};
     host::PixelView view{canvas.pixels(), canvas.pixelWidth(), canvas.pixelHeight(), canvas.stride()};
     gHost->present(window_, view, rects);
     return true;
