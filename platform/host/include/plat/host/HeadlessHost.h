@@ -80,7 +80,7 @@ public:
     // queued. The kept frame keeps its top-left content.
     void resize(WindowId window, int width, int height);
 
-    // Input. Positions are client pixels. Pointer events carry the buttons held after the
+    // Input. Positions are client (logical) pixels. Pointer events carry the buttons held after the
     // event in their modifiers, as pointer events from a real window do.
     void inject(Event event);
     void mouseMove(WindowId window, float x, float y, Modifiers modifiers = 0);
