@@ -1,5 +1,6 @@
-// The SDL host on an X server whose session publishes a scale: windows open that much
-// larger, frames reach the screen pixel for pixel, and the pointer comes back logical.
+// The SDL host on an X server whose session publishes a scale: windows and dialogs open
+// that much larger, frames reach the screen pixel for pixel, and the pointer comes back
+// logical.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,6 +73,22 @@ TEST(SdlHostScaleTest, WindowsOpenAtTheirLogicalSizeTimesThePublishedScale) {
         ASSERT_TRUE(moved) << "no pointer motion arrived";
         EXPECT_FLOAT_EQ(moved->x, 120.f);
         EXPECT_FLOAT_EQ(moved->y, 80.f);
+
+        // A dialog (the message box) grows alike and is centred on its owner in pixels.
+        WindowOptions box;
+        box.kind = WindowKind::Dialog;
+        box.title = "scaled box";
+        box.clientWidth = 100;
+        box.clientHeight = 60;
+        box.owner = window;
+        host.showWindow(host.createWindow(box));
+        const std::optional<xkit::XWindowId> dialog = display.waitForWindow("scaled box", 10);
+        ASSERT_TRUE(dialog);
+        const xkit::WindowGeometry owner = display.geometry(*seen), g = display.geometry(*dialog);
+        EXPECT_EQ(g.width, static_cast<int>(100 * c.scale));
+        EXPECT_EQ(g.height, static_cast<int>(60 * c.scale));
+        EXPECT_EQ(g.x, owner.x + (owner.width - g.width) / 2);
+        EXPECT_EQ(g.y, owner.y + (owner.height - g.height) / 2);
     }
 }
 
