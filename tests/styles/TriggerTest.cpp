@@ -132,7 +132,7 @@ TEST_F(Triggers, DelayHoldsTheRunBack) {
     EXPECT_EQ(face(), kBlue);
 }
 
-TEST_F(Triggers, DestroyingARunningLookLeavesTheAnimator) {
+TEST_F(Triggers, DestroyingARunningLookLeavesTheClock) {
     show();
     button->SetIsMouseOver(true);
     ASSERT_TRUE(running());
