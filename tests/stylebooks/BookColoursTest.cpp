@@ -3,6 +3,7 @@
 // and selection brush.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "BookCorpus.h"
@@ -112,6 +113,7 @@ TEST_P(Colours, ButtonFillTopToBottom) {
         std::vector<std::pair<R, R>> switches;
         for (const auto& anim : fill->children)
             if (anim.className == "TRectAnimation") switches.emplace_back(rect(anim, "StartValue"), rect(anim, "StopValue"));
+        std::sort(switches.begin(), switches.end());
         EXPECT_EQ(switches, (std::vector<std::pair<R, R>>{{normal, over}, {over, pressed}}));
         return;
     }

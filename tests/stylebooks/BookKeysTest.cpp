@@ -58,7 +58,8 @@ TEST_P(EveryBook, OnlyTheDropTargetIsKeyedTwiceAndTheFirstIsTheOneFound) {
         byKey[key].push_back(&child);
     }
     for (const auto& [key, objects] : byKey) {
-        if (key != "droptargetstyle") EXPECT_EQ(objects.size(), 1u) << key;
+        if (key == "droptargetstyle") continue;
+        EXPECT_EQ(objects.size(), 1u) << key;
     }
     const auto& drops = byKey["droptargetstyle"];
     ASSERT_EQ(drops.size(), b->expected->twoDropTargets ? 2u : 1u);

@@ -20,6 +20,8 @@ void speedButton(Writer& w, const Ctx& c, const Place& at) {
     pressable(w, "speed.normal", "speed.hover", "speed.pressed");
     w.close();
     caption(w, c, kText, "taCenter", 4, 4);
+    // Tool-bar captions a size smaller, so "SpeedButton1" clears the edges of an 80 px button.
+    w.num("Font.Size", c.f.fontSize - 1);
     w.close();
     w.close();
 }

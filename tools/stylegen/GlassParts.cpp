@@ -34,8 +34,10 @@ void swap(Writer& w, std::string_view from, std::string_view to, std::string_vie
 
 void pressable(Writer& w, std::string_view normal, std::string_view hover, std::string_view pressed) {
     piece(w, "background", normal);
-    swap(w, normal, hover, "IsMouseOver");
+    // When a look is applied every switch settles to its state in text order: the press
+    // goes first so the pointer's switch, settling last, leaves the normal piece showing.
     swap(w, hover, pressed, "IsPressed");
+    swap(w, normal, hover, "IsMouseOver");
 }
 
 const Family& glassFamily() {

@@ -23,6 +23,8 @@ void speedButton(Writer& w, const Ctx& c, const Place& at) {
     beginStyle(w, "TLayout", at, 88, 25);
     surface(w, c, Surface{p.raised, p.raisedHover, p.raisedBorder, c.f.radius, true});
     caption(w, c, p.buttonText, "taCenter", 4, 4);
+    // Tool-bar captions a size smaller, so "SpeedButton1" clears the edges of an 80 px button.
+    w.num("Font.Size", c.f.fontSize - 1);
     w.close();
     w.close();
 }

@@ -76,7 +76,7 @@ void tile(cairo_surface_t* surface, const Sprite& s) {
 // edge, a dark outline so it reads on any background.
 void glassPane(cairo_t* cr, const Sprite& s) {
     const Box b = boxOf(s);
-    const double lift = s.variant == 1 ? 0.12 : 0;
+    const double lift = s.variant == 1 ? 0.22 : 0;
     const bool pressed = s.variant == 2;
     const bool selected = s.variant == 3;
     roundedPath(cr, inset(b, 0.5), s.radius);

@@ -1,0 +1,108 @@
+// The books in the real window on the headless host: each switcher button restyles the
+// whole client area, the button shows hover and press, and "None" brings the start back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "BookCorpus.h"
+#include "ShowcaseDriver.h"
+#include "StandIn.h"
+
+namespace books {
+namespace {
+
+using showcase::testing::ShowcaseDriver;
+
+struct Channels {
+    int r, g, b;
+};
+Channels channels(std::uint32_t premultipliedOpaque) {
+    return {int(premultipliedOpaque >> 16 & 0xFF), int(premultipliedOpaque >> 8 & 0xFF), int(premultipliedOpaque & 0xFF)};
+}
+int distance(std::uint32_t a, std::uint32_t b) {
+    const Channels x = channels(a), y = channels(b);
+    return std::max({std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+}
+int brightness(std::uint32_t p) {
+    const Channels c = channels(p);
+    return c.r + c.g + c.b;
+}
+
+class InTheWindow : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        // Until every class of the books is built, the window's books are read again
+        // without the objects it cannot make yet.
+        plat::TStyleBook* all[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (!all[i]->IsEmpty()) continue;
+            ASSERT_TRUE(all[i]->LoadStyleText(knownClassesOnly(book(expectations()[i].name)->text)));
+        }
+    }
+    std::uint32_t at(float x, float y) const {
+        return driver.host().frame(driver.window()).pixel(int(x), int(y + driver.menuHeight()));
+    }
+    plat::TRadioButton* switcher(int index) const {
+        plat::TRadioButton* buttons[] = {f.RadioButton4, f.RadioButton5, f.RadioButton6,
+                                         f.RadioButton7, f.RadioButton8, f.RadioButton9};
+        return buttons[index];
+    }
+    ShowcaseDriver driver;
+    showcase::TForm1& f = driver.form();
+};
+
+INSTANTIATE_TEST_SUITE_P(Books, InTheWindow, ::testing::Range(0, 6), [](const auto& info) {
+    return expectations()[static_cast<std::size_t>(info.param)].name;
+});
+
+TEST_P(InTheWindow, SwitchingRestylesBackgroundAndButtons) {
+    const Expected& e = expectations()[static_cast<std::size_t>(GetParam())];
+    driver.clickOn(*switcher(GetParam()));
+    plat::TStyleBook* const books[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3,
+                                       f.StyleBook4, f.StyleBook5, f.StyleBook6};
+    ASSERT_EQ(f.StyleBook(), books[GetParam()]);
+    driver.move(630, 440);
+    // An empty stretch of the window, right of the panel.
+    const std::uint32_t empty = at(560, 200);
+    if (e.window) {
+        EXPECT_LE(distance(empty, e.window), 1) << std::hex << empty;
+    } else {
+        // The night-sky tile: dark, so white text reads on it.
+        EXPECT_LT(brightness(empty), 3 * 0x40) << std::hex << empty;
+    }
+    // The button's fill near its left end, below any sheen: not the default look's white.
+    const auto box = f.Button2->AbsoluteRect();
+    const float x = box.left + 4, y = box.bottom - driver.menuHeight() - 5;
+    const std::uint32_t normal = at(x, y);
+    EXPECT_LT(brightness(normal), 3 * 0xC0) << std::hex << normal;
+    // Hover and press each change the fill where a user sees it.
+    const auto centre = driver.centreOf(*f.Button2);
+    driver.move(centre.x, centre.y);
+    const std::uint32_t hover = at(x, y);
+    EXPECT_GT(distance(hover, normal), 2) << std::hex << hover << " " << normal;
+    driver.press(centre.x, centre.y);
+    const std::uint32_t pressed = at(x, y);
+    EXPECT_LT(brightness(pressed), brightness(hover)) << std::hex << pressed << " " << hover;
+    driver.release(630, 440);
+}
+
+TEST_P(InTheWindow, NoneBringsBackTheStartFrame) {
+    // "None" is checked at start; clicking it only gives it the focus it will have at the end.
+    driver.clickOn(*f.RadioButton10);
+    driver.move(630, 440);
+    const std::vector<std::uint32_t> start = driver.host().frame(driver.window()).pixels;
+    driver.clickOn(*switcher(GetParam()));
+    driver.move(630, 440);
+    EXPECT_NE(driver.host().frame(driver.window()).pixels, start);
+    driver.clickOn(*f.RadioButton10);
+    driver.move(630, 440);
+    EXPECT_EQ(f.StyleBook(), nullptr);
+    const auto& now = driver.host().frame(driver.window()).pixels;
+    long differing = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) differing += now[i] != start[i];
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace books
