@@ -49,7 +49,16 @@ void TApplication::AddStartupHook(std::function<void()> hook) { startupHooks().p
 
 void TApplication::Initialize() {
     registerControlClasses();
-    if (!host_) UseHost(std::make_unique<host::SdlHost>());
+    if (!host_) {
+        // Without a window system there is nothing to show and nobody to tell but the
+        // terminal; a program that ran on invisibly would only be left to kill.
+        try {
+            UseHost(std::make_unique<host::SdlHost>());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            std::exit(1);
+        }
+    }
     // The user's decimal symbol is read once, here.
     InitFormatSettings(host_->decimalSymbol());
     TForm::SetWindowIcons(loadWindowIcons());
@@ -60,14 +69,10 @@ void TApplication::Initialize() {
 }
 
 void TApplication::ResetForTests() {
-    DestroyComponents();
-    forms_.clear();
+    Shutdown();
     pending_.clear();
-    mainForm_ = nullptr;
     terminated_ = false;
     modalDepth_ = 0;
-    TForm::SetHost(nullptr);
-    host_.reset();
 }
 
 void TApplication::CreateForms() {
@@ -100,6 +105,17 @@ void TApplication::Run() {
     ShowMainForm();
     while (!terminated_)
         if (!HandleMessage()) break;
+    Shutdown();
+}
+
+void TApplication::Shutdown() {
+    // The windows and all they own go while everything they use still exists: after main()
+    // returns, static destruction frees what their destructors would still reach.
+    DestroyComponents();
+    forms_.clear();
+    mainForm_ = nullptr;
+    TForm::SetHost(nullptr);
+    host_.reset();
 }
 
 std::optional<double> TApplication::nextTimeout() const {
