@@ -91,6 +91,14 @@ int main(int argc, char** argv) {
         cairo_surface_write_to_png(pressed, (folder / (std::string(look.name) + "-pressed.png")).c_str());
         cairo_surface_destroy(pressed);
         driver.release(630, 440);
+        // The combo box's drop-down open, its first row under the pointer.
+        driver.clickOn(*f.ComboBox1);
+        const auto combo = f.ComboBox1->AbsoluteRect();
+        driver.move(combo.left + 20, combo.bottom - driver.menuHeight() + 28);
+        cairo_surface_t* open = surfaceOf(driver.host().frame(driver.window()));
+        cairo_surface_write_to_png(open, (folder / (std::string(look.name) + "-dropdown.png")).c_str());
+        cairo_surface_destroy(open);
+        driver.key(plat::host::Key::Escape);
     }
     // The README picture: two by two, the default look first.
     const int w = cairo_image_surface_get_width(shots[0]), h = cairo_image_surface_get_height(shots[0]);
