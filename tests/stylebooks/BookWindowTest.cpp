@@ -87,6 +87,41 @@ TEST_P(InTheWindow, SwitchingRestylesBackgroundAndButtons) {
     driver.release(630, 440);
 }
 
+// The label keeps its own size 16 and takes the book's text colour: its brightest pixels
+// are that colour.
+TEST_P(InTheWindow, LabelTextTakesTheBooksColourAtItsOwnSize) {
+    const Expected& e = expectations()[static_cast<std::size_t>(GetParam())];
+    driver.clickOn(*switcher(GetParam()));
+    driver.move(630, 440);
+    EXPECT_EQ(f.Label1->Font()->Size(), 16);
+    const auto box = f.Label1->AbsoluteRect().roundedOut();
+    std::uint32_t brightest = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const std::uint32_t p = driver.host().frame(driver.window()).pixel(x, y);
+            if (brightness(p) > brightness(brightest)) brightest = p;
+        }
+    EXPECT_LE(distance(brightest, e.labelText), 2) << std::hex << brightest;
+}
+
+// Only the glass book fixes the track bar's height; the books after it leave it as it was.
+TEST(TrackBarHeight, FollowsTheLastStyleThatFixesIt) {
+    ShowcaseDriver driver;
+    showcase::TForm1& f = driver.form();
+    plat::TStyleBook* all[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
+    for (std::size_t i = 0; i < 6; ++i)
+        if (all[i]->IsEmpty()) ASSERT_TRUE(all[i]->LoadStyleText(knownClassesOnly(book(expectations()[i].name)->text)));
+    const float start = f.TrackBar1->Height();
+    driver.clickOn(*f.RadioButton4);
+    EXPECT_EQ(f.TrackBar1->Height(), start);
+    driver.clickOn(*f.RadioButton9);
+    EXPECT_EQ(f.TrackBar1->Height(), 24);
+    for (plat::TRadioButton* b : {f.RadioButton4, f.RadioButton5, f.RadioButton6, f.RadioButton7, f.RadioButton8}) {
+        driver.clickOn(*b);
+        EXPECT_EQ(f.TrackBar1->Height(), 24) << b->Text();
+    }
+}
+
 TEST_P(InTheWindow, NoneBringsBackTheStartFrame) {
     // "None" is checked at start; clicking it only gives it the focus it will have at the end.
     driver.clickOn(*f.RadioButton10);
