@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "PathEncode.h"
+
 namespace stylegen {
 
 void beginStyle(Writer& w, std::string_view className, const Place& at, double width, double height) {
@@ -145,7 +147,8 @@ void glyph(Writer& w, std::string_view styleName, std::string_view data, Color c
         stroke(w, color, f.glyphStroke);
         w.ident("Stroke.Cap", "scRound").ident("Stroke.Join", "sjRound");
     }
-    w.str("Data.Data", data);
+    // Glyphs are stored as binary point lists, as a path editor saves them.
+    w.binary("Data.Path", encodePath(data));
 }
 
 }  // namespace stylegen
