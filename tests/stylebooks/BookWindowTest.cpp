@@ -29,17 +29,20 @@ int brightness(std::uint32_t p) {
     return c.r + c.g + c.b;
 }
 
+// Until every class of the books is built, the window's books are read again without the
+// objects it cannot make yet. False when a book is refused even so.
+bool readRefusedBooks(showcase::TForm1& f) {
+    plat::TStyleBook* all[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (!all[i]->IsEmpty()) continue;
+        if (!all[i]->LoadStyleText(knownClassesOnly(book(expectations()[i].name)->text))) return false;
+    }
+    return true;
+}
+
 class InTheWindow : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        // Until every class of the books is built, the window's books are read again
-        // without the objects it cannot make yet.
-        plat::TStyleBook* all[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
-        for (std::size_t i = 0; i < 6; ++i) {
-            if (!all[i]->IsEmpty()) continue;
-            ASSERT_TRUE(all[i]->LoadStyleText(knownClassesOnly(book(expectations()[i].name)->text)));
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(readRefusedBooks(f)); }
     std::uint32_t at(float x, float y) const {
         return driver.host().frame(driver.window()).pixel(int(x), int(y + driver.menuHeight()));
     }
@@ -108,9 +111,7 @@ TEST_P(InTheWindow, LabelTextTakesTheBooksColourAtItsOwnSize) {
 TEST(TrackBarHeight, FollowsTheLastStyleThatFixesIt) {
     ShowcaseDriver driver;
     showcase::TForm1& f = driver.form();
-    plat::TStyleBook* all[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
-    for (std::size_t i = 0; i < 6; ++i)
-        if (all[i]->IsEmpty()) ASSERT_TRUE(all[i]->LoadStyleText(knownClassesOnly(book(expectations()[i].name)->text)));
+    ASSERT_TRUE(readRefusedBooks(f));
     const float start = f.TrackBar1->Height();
     driver.clickOn(*f.RadioButton4);
     EXPECT_EQ(f.TrackBar1->Height(), start);
