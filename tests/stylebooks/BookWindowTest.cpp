@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "BookCorpus.h"
 #include "ShowcaseDriver.h"
@@ -88,6 +89,37 @@ TEST_P(InTheWindow, SwitchingRestylesBackgroundAndButtons) {
     const std::uint32_t pressed = at(x, y);
     EXPECT_LT(brightness(pressed), brightness(hover)) << std::hex << pressed << " " << hover;
     driver.release(630, 440);
+}
+
+// Every control a user can point at answers the pointer where it is drawn; a list row
+// (which takes no pointer of its own) answers being chosen.
+TEST_P(InTheWindow, HoverAndSelectionShowWhereTheControlIsDrawn) {
+    driver.clickOn(*switcher(GetParam()));
+    auto changedPixels = [&](const plat::TControl& c, const std::function<void()>& act) {
+        driver.move(630, 440);
+        const auto box = c.AbsoluteRect().roundedOut();
+        auto area = [&] {
+            std::vector<std::uint32_t> pixels;
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x) pixels.push_back(driver.host().frame(driver.window()).pixel(x, y));
+            return pixels;
+        };
+        const auto before = area();
+        act();
+        const auto after = area();
+        long changed = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+        return changed;
+    };
+    plat::TControl* pointable[] = {f.Button2, f.SpeedButton2, f.CheckBox2, f.RadioButton2, f.ComboBox1, f.Edit1};
+    for (plat::TControl* c : pointable) {
+        const auto centre = driver.centreOf(*c);
+        EXPECT_GT(changedPixels(*c, [&] { driver.move(centre.x, centre.y); }), 0)
+            << c->Name() << " looks the same under the pointer";
+    }
+    EXPECT_GT(changedPixels(*f.ListBoxItem5, [&] { driver.clickOn(*f.ListBoxItem5); }), 0)
+        << "a chosen row looks like the others";
+    EXPECT_TRUE(f.ListBoxItem5->IsSelected());
 }
 
 // The label keeps its own size 16 and takes the book's text colour: its brightest pixels
