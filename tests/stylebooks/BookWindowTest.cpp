@@ -9,6 +9,7 @@
 #include "BookCorpus.h"
 #include "ShowcaseDriver.h"
 #include "StandIn.h"
+#include "plat/controls/TTextControl.h"
 
 namespace books {
 namespace {
@@ -120,6 +121,46 @@ TEST_P(InTheWindow, HoverAndSelectionShowWhereTheControlIsDrawn) {
     EXPECT_GT(changedPixels(*f.ListBoxItem5, [&] { driver.clickOn(*f.ListBoxItem5); }), 0)
         << "a chosen row looks like the others";
     EXPECT_TRUE(f.ListBoxItem5->IsSelected());
+}
+
+// Captions keep at least 4 px from the ends of buttons and inside their frames: found
+// as the pixels that change when the caption is taken away.
+TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
+    driver.clickOn(*switcher(GetParam()));
+    driver.move(630, 440);
+    plat::TTextControl* buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.SpeedButton1, f.SpeedButton2};
+    plat::TTextControl* marks[] = {f.CheckBox1, f.CheckBox2, f.RadioButton1, f.RadioButton3, f.RadioButton7};
+    auto captionSpan = [&](plat::TTextControl& c) {
+        const auto box = c.AbsoluteRect().roundedOut();
+        auto area = [&] {
+            std::vector<std::uint32_t> pixels;
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x) pixels.push_back(driver.host().frame(driver.window()).pixel(x, y));
+            return pixels;
+        };
+        const auto with = area();
+        const std::string caption = c.Text();
+        c.SetText("");
+        driver.pump();
+        const auto without = area();
+        c.SetText(caption);
+        driver.pump();
+        int first = box.right, last = box.left - 1;
+        const int width = box.right - box.left;
+        for (std::size_t i = 0; i < with.size(); ++i)
+            if (with[i] != without[i]) {
+                first = std::min(first, box.left + int(i) % width);
+                last = std::max(last, box.left + int(i) % width);
+            }
+        EXPECT_LE(first, last) << c.Name() << ": no caption drawn";
+        return std::pair{first - box.left, box.right - 1 - last};
+    };
+    for (plat::TTextControl* c : buttons) {
+        const auto [left, right] = captionSpan(*c);
+        EXPECT_GE(left, 4) << c->Name();
+        EXPECT_GE(right, 4) << c->Name();
+    }
+    for (plat::TTextControl* c : marks) EXPECT_GE(captionSpan(*c).second, 4) << c->Name();
 }
 
 // The label keeps its own size 16 and takes the book's text colour: its brightest pixels
