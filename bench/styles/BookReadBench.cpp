@@ -96,12 +96,3 @@ BENCHMARK(BM_ReadStandInBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStandInBookFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

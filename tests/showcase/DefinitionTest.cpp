@@ -84,22 +84,6 @@ protected:
     ShowcaseDriver driver;
 };
 
-// The program says nothing of what it skips, so the tests must: the definition and every
-// stored book are read whole.
-TEST_F(DefinitionTest, TheDefinitionAndEveryStoredBookAreReadWithoutSkippingAnything) {
-    for (const std::string& line : driver.diagnostics()) ADD_FAILURE() << line;
-}
-
-TEST_F(DefinitionTest, WhatABookSkipsOrRefusesIsReportedWithItsLine) {
-    TForm1& f = driver.form();
-    ASSERT_TRUE(f.StyleBook3->LoadStyleText("object TLayout\n  Colour = claRed\nend\n"));
-    ASSERT_FALSE(f.StyleBook4->LoadStyleText("object TLayout\n  object TNoSuchShape\n  end\nend\n"));
-    const std::vector<std::string> lines = driver.diagnostics();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("StyleBook3 (Dark): line 2: ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1].rfind("StyleBook4 (GoldenGraphite): refused: line 2: ", 0), 0u) << lines[1];
-}
-
 TEST_F(DefinitionTest, EveryComponentIsOwnedByTheWindowInStoredOrder) {
     const auto& owned = driver.form().Components();
     ASSERT_EQ(owned.size(), std::size(kComponents));

@@ -1,17 +1,21 @@
 #include "plat/host/SdlHost.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
 
+#include "DesktopScale.h"
 #include "LocaleDecimalSymbol.h"
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
@@ -67,6 +71,25 @@ void avoidSessionBusAutolaunch() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+// Only a window system a user can see counts: SDL would otherwise fall back to drawing
+// off-screen, and the program would run on where nobody can reach it. The environment's
+// SDL_VIDEODRIVER still takes precedence over this hint, so it is checked again after start.
+constexpr const char* kVisibleDrivers = "x11,wayland";
+
+bool isVisibleDriver(const char* name) {
+    return name && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0);
+}
+
+// Xlib calls this when the connection to the display breaks (the server ended, the session
+// logged out). It must not return, and nothing may touch the display again: running the
+// ordinary exit path would destroy windows through the dead connection, which Xlib answers
+// by waiting for a reply forever. So the process ends here, saying why.
+int displayConnectionLost(Display*) {
+    static const char message[] = "showcase: the connection to the display was lost\n";
+    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+
 }  // namespace
 
 struct SdlHost::State final : SdlWindowLookup {
@@ -108,6 +131,23 @@ struct SdlHost::State final : SdlWindowLookup {
         if (windows.empty() && !anchor) anchor = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     }
 
+    // Read once, at start: a desktop publishes its scale for the session, and windows
+    // already open could not follow a change anyway. Where SDL scales windows itself, its
+    // window units are already logical; on X11 they are pixels, and this host scales.
+    // The hidden window it is read from is the one kept to wait on.
+    void readDisplayScale() {
+        if (!anchor) anchor = SDL_CreateWindow("", 0, 0, 100, 100, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!anchor) return;  // no window to ask: the scale stays 1
+        if (const std::optional<double> reported = sdlReportedScale(anchor)) {
+            displayScale = *reported;
+        } else if (const std::optional<double> published = publishedX11Scale(anchor)) {
+            displayScale = unitScale = *published;
+            translator.setUnitScale(unitScale);
+        }
+    }
+
+    double displayScale = 1;
+    double unitScale = 1;  // window units per logical pixel
     // SDL's window ids grow, so the map's order is creation order.
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
     SDL_Window* anchor = nullptr;
@@ -119,12 +159,18 @@ SdlHost::SdlHost() {
     if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");
     try {
         setHints();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kVisibleDrivers);
         avoidSessionBusAutolaunch();
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot start the window system");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+        if (!isVisibleDriver(SDL_GetCurrentVideoDriver()))
+            throw std::runtime_error(std::string("cannot open a display: no X11 or Wayland display (SDL chose \"") +
+                                     (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\")");
+        XSetIOErrorHandler(displayConnectionLost);
         ignoreUnusedEvents();
         // SDL starts with text input on; the library turns it on where text is typed.
         SDL_StopTextInput();
         state_ = std::make_unique<State>();
+        state_->readDisplayScale();
     } catch (...) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
         hostAlive = false;
@@ -141,7 +187,7 @@ SdlHost::~SdlHost() {
 WindowId SdlHost::createWindow(const WindowOptions& options) {
     SDL_Window* owner = nullptr;
     if (options.owner != kNoWindow) owner = state_->window(options.owner).handle();
-    auto window = std::make_unique<SdlWindow>(options, owner);
+    auto window = std::make_unique<SdlWindow>(options, owner, state_->unitScale);
     const WindowId id = window->id();
     state_->windows.emplace(id, std::move(window));
     return id;
@@ -229,5 +275,7 @@ void SdlHost::setClipboardText(const std::string& text) {
 }
 
 std::string SdlHost::decimalSymbol() const { return localeDecimalSymbol(); }
+
+double SdlHost::displayScale() const { return state_->displayScale; }
 
 }  // namespace plat::host

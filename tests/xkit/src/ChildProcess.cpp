@@ -28,7 +28,8 @@ ExitStatus statusFrom(int raw) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-                           const std::vector<std::pair<std::string, std::string>>& environment) {
+                           const std::vector<std::pair<std::string, std::string>>& environment,
+                           const ChildOptions& options) {
     if (argv.empty()) throw std::invalid_argument("ChildProcess: no program given");
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -50,6 +51,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        for (const std::string& name : options.unset) unsetenv(name.c_str());
+        if (!options.stderrPath.empty()) {
+            const int fd = open(options.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) {
+                const int error = errno;
+                (void)!write(report[1], &error, sizeof error);
+                _exit(127);
+            }
+        }
         execv(args[0], args.data());
         const int error = errno;
         (void)!write(report[1], &error, sizeof error);

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <stdexcept>
 
@@ -204,9 +205,37 @@ void XDisplay::sendDeleteWindow(XWindowId window) {
         throw std::runtime_error("cannot send WM_DELETE_WINDOW to window " + std::to_string(window));
 }
 
+void XDisplay::click(XWindowId window, int x, int y, unsigned button) {
+    const WindowGeometry g = geometry(window);
+    int unused = 0;
+    if (!XTestQueryExtension(display_, &unused, &unused, &unused, &unused))
+        throw std::runtime_error("the X server has no XTEST extension");
+    // Move first, and let the program see it, so the press lands on what is under the pointer.
+    XTestFakeMotionEvent(display_, -1, g.x + x, g.y + y, CurrentTime);
+    XSync(display_, False);
+    XTestFakeButtonEvent(display_, button, True, 20);
+    XTestFakeButtonEvent(display_, button, False, 40);
+    XSync(display_, False);
+}
+
 void XDisplay::resize(XWindowId window, int width, int height) {
     if (failed(display_, [&] { XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height)); }))
         throw std::runtime_error("cannot resize window " + std::to_string(window));
+}
+
+}  // namespace xkit
+
+namespace xkit {
+
+void XDisplay::publishResources(const std::string& resources) {
+    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    XSync(display_, False);
+}
+
+void XDisplay::movePointer(XWindowId window, int x, int y) {
+    if (failed(display_, [&] { XWarpPointer(display_, 0, window, 0, 0, 0, 0, x, y); }))
+        throw std::runtime_error("cannot move the pointer into window " + std::to_string(window));
 }
 
 }  // namespace xkit

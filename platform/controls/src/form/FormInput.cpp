@@ -8,6 +8,7 @@
 
 #include "form/FormTree.h"
 #include "form/KeyMap.h"
+#include "gestures/GestureEngine.h"
 #include "menu/MenuBar.h"
 #include "plat/controls/TDropDown.h"
 #include "plat/controls/TForm.h"
@@ -84,6 +85,7 @@ void TForm::updateTextInput() {
 // A control that is hidden, disabled or leaves the window loses focus, capture and hover
 // as it would by the user's hand; one being destroyed is only forgotten.
 void TForm::ControlRemoved(TControl& control) {
+    if (gestures_) gestures_->ControlRemoved(control);
     for (Tracked role : {Tracked::Capture, Tracked::Hover, Tracked::Focus})
         if (TControl* held = holder(role); held && isInside(held, control)) track(role, nullptr);
 }
@@ -98,6 +100,11 @@ gfx::PointF TForm::toClient(const host::Event& e) const { return {e.x, e.y}; }
 
 void TForm::HandleEvent(const host::Event& e, bool modal) {
     using host::EventType;
+    switch (gestures_->Follow(e, modal)) {
+        case GestureEngine::Outcome::Pass: break;
+        case GestureEngine::Outcome::Held: return;
+        case GestureEngine::Outcome::Tap: contactAsPointer(gestures_->HeldTouch()); break;
+    }
     switch (e.type) {
         case EventType::CloseRequested:
             if (!modal) Close();

@@ -6,6 +6,7 @@
 #include "menu/MenuBar.h"
 #include "plat/controls/TForm.h"
 #include "plat/graphics/Brush.h"
+#include "plat/host/DisplayScale.h"
 #include "plat/styles/StyleLookup.h"
 #include "plat/styles/TShape.h"
 #include "plat/styles/TStyleBook.h"
@@ -50,7 +51,7 @@ bool TForm::PaintPending() {
     if (damage_.empty()) {
         if (!needsPresent_) return false;
         needsPresent_ = false;
-        host::PixelView view{canvas_->pixels(), canvas_->width(), canvas_->height(), canvas_->stride()};
+        host::PixelView view{canvas_->pixels(), canvas_->pixelWidth(), canvas_->pixelHeight(), canvas_->stride()};
         Host()->present(window_, view, {});
         return true;
     }
@@ -59,18 +60,24 @@ bool TForm::PaintPending() {
     const std::vector<gfx::RectF> areas = damage_.rects();
     damage_.clear();
     gfx::Canvas& canvas = *canvas_;
+    // Whole pixels of the frame: at a fractional scale a logical edge may halve a pixel, and
+    // a half-repainted pixel would blend the new picture into the old one.
+    const double scale = canvas.scale();
     std::vector<host::IntRect> rects;
     rects.reserve(areas.size());
-    for (const gfx::RectF& area : areas) {
-        const gfx::IntRect i = area.roundedOut();
-        rects.push_back({i.left, i.top, i.width(), i.height()});
+    for (const gfx::RectF& logical : areas) {
+        const gfx::IntRect i = logical.roundedOut();
+        const host::IntRect r = host::physicalRect({i.left, i.top, i.width(), i.height()}, scale);
+        rects.push_back(r);
+        const gfx::RectF area{static_cast<float>(r.x / scale), static_cast<float>(r.y / scale),
+                              static_cast<float>((r.x + r.width) / scale), static_cast<float>((r.y + r.height) / scale)};
         SavedCanvas saved(canvas);
         canvas.clipRect(area);
         if (uncovered_) canvas.fillRect(area, gfx::Brush::solid(*uncovered_));
         PaintTo(canvas, area);
         if (menuBar_) menuBar_->paint(canvas);
     }
-    host::PixelView view{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    host::PixelView view{canvas.pixels(), canvas.pixelWidth(), canvas.pixelHeight(), canvas.stride()};
     Host()->present(window_, view, rects);
     return true;
 }

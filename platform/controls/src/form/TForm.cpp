@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "form/FormTree.h"
+#include "gestures/GestureEngine.h"
 #include "menu/MenuBar.h"
 #include "plat/controls/TDropDown.h"
 #include "plat/controls/TMenuItem.h"
 #include "plat/core/FormDefinition.h"
+#include "plat/host/DisplayScale.h"
 #include "plat/styles/TStyleBook.h"
 
 namespace plat {
@@ -43,7 +45,10 @@ void TForm::LoadDefinition(std::string_view resource) { definitionReport_ = Load
 TForm::TForm(TComponent* owner) : TForm(owner, WindowServices{}) {}
 
 TForm::TForm(TComponent* owner, WindowServices services)
-    : TStyledControl(owner), services_(std::move(services)), formFactor_(std::make_unique<TFormFactor>()) {
+    : TStyledControl(owner),
+      services_(std::move(services)),
+      formFactor_(std::make_unique<TFormFactor>()),
+      gestures_(std::make_unique<GestureEngine>(*this)) {
     if ((formOwner_ = dynamic_cast<IFormOwner*>(owner)) && !services_.host) services_ = formOwner_->FormServices();
     SetSize(640, 480);
 }
@@ -52,6 +57,7 @@ TForm::~TForm() {
     if (dropDown_) dropDown_->CloseDropDown(false);
     // Owned components go while the window is still whole.
     DestroyComponents();
+    gestures_.reset();
     menuBar_.reset();
     if (services_.host && window_ != host::kNoWindow) services_.host->destroyWindow(window_);
     if (formOwner_) formOwner_->FormDestroyed(*this);
@@ -111,7 +117,9 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
     SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
-    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight));
+    // The whole frame is drawn at the display's scale; everything above it stays logical.
+    const double scale = services_.host ? services_.host->displayScale() : 1;
+    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight), scale);
     else canvas_->resize(std::max(1, hostWidth), std::max(1, hostHeight));
     damage_.clear();
     InvalidateRect({0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)});
@@ -120,7 +128,9 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
 void TForm::SetStyleBook(TStyleBook* book) {
     if (book == styleBook_) return;
     styleBook_ = book;
-    if (IsLoading()) return;
+    // While the window is built nothing is drawn yet; while it goes, nothing is drawn again,
+    // and the looks a restyle would copy may already be gone.
+    if (IsLoading() || IsDestroying()) return;
     // The background changes at once; every other control looks again when next painted.
     forEachControl(*this, [](TControl& c) {
         if (auto* s = dynamic_cast<TStyledControl*>(&c)) s->NeedStyleLookup();

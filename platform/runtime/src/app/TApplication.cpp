@@ -55,7 +55,16 @@ void TApplication::AddStartupHook(std::function<void()> hook) { startupHooks().p
 
 void TApplication::Initialize() {
     registerControlClasses();
-    if (!host_) UseHost(std::make_unique<host::SdlHost>());
+    if (!host_) {
+        // Without a window system there is nothing to show and nobody to tell but the
+        // terminal; a program that ran on invisibly would only be left to kill.
+        try {
+            UseHost(std::make_unique<host::SdlHost>());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            std::exit(1);
+        }
+    }
     // The user's decimal symbol is read once, here.
     InitFormatSettings(host_->decimalSymbol());
     services_.icons = loadWindowIcons();
@@ -66,14 +75,10 @@ void TApplication::Initialize() {
 }
 
 void TApplication::ResetForTests() {
-    DestroyComponents();
-    forms_.clear();
+    Shutdown();
     pending_.clear();
-    mainForm_ = nullptr;
     terminated_ = false;
     modalDepth_ = 0;
-    services_ = {};
-    host_.reset();
 }
 
 void TApplication::CreateForms() {
@@ -110,6 +115,17 @@ void TApplication::Run() {
     ShowMainForm();
     while (!terminated_)
         if (!HandleMessage()) break;
+    Shutdown();
+}
+
+void TApplication::Shutdown() {
+    // The windows and all they own go while everything they use still exists: after main()
+    // returns, static destruction frees what their destructors would still reach.
+    DestroyComponents();
+    forms_.clear();
+    mainForm_ = nullptr;
+    services_ = {};
+    host_.reset();
 }
 
 std::optional<double> TApplication::nextTimeout() const {

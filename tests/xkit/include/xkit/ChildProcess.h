@@ -14,6 +14,12 @@ struct ExitStatus {
     int signal = 0;       // the signal otherwise
 };
 
+// What else a child is started with.
+struct ChildOptions {
+    std::vector<std::string> unset;  // environment variables it must not inherit
+    std::string stderrPath;          // where its standard error goes; empty: the test's own
+};
+
 // A program started with extra environment variables (DISPLAY, say). Killed and reaped in
 // the destructor if it is still running, so a failing test leaves nothing behind.
 class ChildProcess {
@@ -21,7 +27,8 @@ public:
     // argv[0] is the program's path. Throws std::runtime_error when it cannot be started
     // (missing, not executable...), with the reason.
     ChildProcess(const std::vector<std::string>& argv,
-                 const std::vector<std::pair<std::string, std::string>>& environment);
+                 const std::vector<std::pair<std::string, std::string>>& environment,
+                 const ChildOptions& options = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

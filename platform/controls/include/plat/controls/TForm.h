@@ -22,6 +22,7 @@ class TStyleBook;
 class MenuBar;
 class TGestureManager;
 class TDropDown;
+class GestureEngine;
 
 enum class TDeviceKind : unsigned char { dkDesktop, dkiPhone, dkiPad };
 PLAT_ENUM_NAMES(TDeviceKind, "dkDesktop", "dkiPhone", "dkiPad");
@@ -178,6 +179,7 @@ private:
     std::unique_ptr<gfx::Canvas> canvas_;
     DamageRegion damage_;
     std::optional<std::uint32_t> uncovered_ = uncoveredColor();
+    std::unique_ptr<GestureEngine> gestures_;  // strokes and touch panning over the window
 };
 
 }  // namespace plat

@@ -32,6 +32,9 @@ public:
     // Typed characters choose the first item that begins with them.
     bool TakesTypedText() const override { return true; }
     TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
+    // A pan is handled only when it really scrolls the rows; its first event only marks
+    // where it began.
+    bool HandleGesture(const TGestureEventInfo& info) override;
 
 protected:
     void AddElement(TElement* child) override;
@@ -41,6 +44,9 @@ protected:
     void Resized() override;
     void Loaded() override;
     void ApplyStyle() override;
+    // Scrolls by a pan's movement since its previous event; whether the position changed.
+    // Without a scroll bar the list does not scroll by panning.
+    virtual bool ScrollByPan(gfx::PointF) { return false; }
 
 private:
     void layoutItems();
@@ -53,6 +59,7 @@ private:
     bool dragging_ = false;
     float itemHeight_ = 19;
     float scroll_ = 0;
+    gfx::PointF panLast_;
 };
 
 }  // namespace plat

@@ -75,7 +75,7 @@ struct PropertyInfo {
     const EnumInfo* enumInfo = nullptr;       // Enum, Set
     const ClassInfo* targetClass = nullptr;   // Object, Collection item, Reference target
     SignatureId signature = nullptr;          // Event
-    AnyAccessor accessor;
+    AnyAccessor accessor{};
     // Integer, Float: the size in bytes of the declared type (a float 4, a double 8).
     std::uint8_t width = 0;
 

@@ -61,7 +61,11 @@ public:
     // Dispatches every event queued now, then paints. For driven hosts.
     void ProcessMessages();
 
-    // Forgets the forms (already destroyed) and the host, so a test can start afresh.
+    // Destroys the windows and everything they own, then lets go of the window system.
+    // Run() ends with it, so nothing of the windows is left for static destruction.
+    void Shutdown();
+
+    // Forgets the forms and the host, so a test can start afresh.
     void ResetForTests();
 
     TForm* MainForm() const { return mainForm_; }
