@@ -68,9 +68,9 @@ void BM_ReadStyleTextFreshProcess(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ReadStyleText)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FindLineBreaks)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReadStyleTextFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadStyleText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindLineBreaks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStyleTextFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
     if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);

@@ -8,9 +8,13 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FreshProcess.h"
 #include "ShowcaseDriver.h"
+#include "StandIn.h"
+#include "embedded_main_window.h"
 
 namespace {
 
@@ -24,12 +28,30 @@ plat::TStyleBook* book(TForm1& f, std::int64_t index) {
     return books[index];
 }
 
-void nameByBook(benchmark::State& state) { state.SetLabel(kBookNames[state.range(0)]); }
+// While the build lacks classes the books name, a refused book is read again without
+// their objects, so that the look is timed rather than the default one; the label says so.
+bool readRefusedBooks(TForm1& f) {
+    static std::vector<std::string> texts;
+    bool shortened = false;
+    for (std::int64_t i = 0; i < 6; ++i) {
+        plat::TStyleBook* b = book(f, i);
+        if (!b->IsEmpty()) continue;
+        texts.push_back(books::knownClassesOnly(std::string(embedded_main_window(b->StyleResource()))));
+        b->LoadStyleText(texts.back());
+        shortened = true;
+    }
+    return shortened;
+}
+
+void nameByBook(benchmark::State& state, bool shortened) {
+    state.SetLabel(std::string(kBookNames[state.range(0)]) + (shortened ? " (classes not built yet left out)" : ""));
+}
 
 // Each iteration switches from the default look to the book and paints the frame.
 void BM_SwitchToBook(benchmark::State& state) {
     ShowcaseDriver driver;
     TForm1& f = driver.form();
+    const bool shortened = readRefusedBooks(f);
     plat::TStyleBook* target = book(f, state.range(0));
     for (auto _ : state) {
         f.SetStyleBook(target);
@@ -39,16 +61,18 @@ void BM_SwitchToBook(benchmark::State& state) {
         driver.pump();
         state.ResumeTiming();
     }
-    nameByBook(state);
+    nameByBook(state, shortened);
 }
 
 // The first switch to the book in a window just started: anything the book put off
 // until first drawn is paid here.
 void BM_FirstSwitchToBook(benchmark::State& state) {
+    bool shortened = false;
     for (auto _ : state) {
         state.PauseTiming();
         auto driver = std::make_unique<ShowcaseDriver>();
         TForm1& f = driver->form();
+        shortened = readRefusedBooks(f);
         state.ResumeTiming();
         f.SetStyleBook(book(f, state.range(0)));
         driver->pump();
@@ -56,7 +80,7 @@ void BM_FirstSwitchToBook(benchmark::State& state) {
         driver.reset();
         state.ResumeTiming();
     }
-    nameByBook(state);
+    nameByBook(state, shortened);
 }
 
 // Every pixel of the window painted again, as after an exposure.
@@ -70,10 +94,11 @@ void paintWholeWindow(ShowcaseDriver& driver) {
 void BM_WholeFrameInBook(benchmark::State& state) {
     ShowcaseDriver driver;
     TForm1& f = driver.form();
+    const bool shortened = readRefusedBooks(f);
     f.SetStyleBook(book(f, state.range(0)));
     driver.pump();
     for (auto _ : state) paintWholeWindow(driver);
-    nameByBook(state);
+    nameByBook(state, shortened);
 }
 
 // One "Rotate Right" and one "Zoom In" by the user, then a click into the edit box, so the
@@ -81,6 +106,7 @@ void BM_WholeFrameInBook(benchmark::State& state) {
 void BM_WholeFrameInBookTurnedZoomedFocused(benchmark::State& state) {
     ShowcaseDriver driver;
     TForm1& f = driver.form();
+    const bool shortened = readRefusedBooks(f);
     f.SetStyleBook(book(f, state.range(0)));
     driver.pump();
     driver.clickOn(*f.Button3);
@@ -91,7 +117,7 @@ void BM_WholeFrameInBookTurnedZoomedFocused(benchmark::State& state) {
         return;
     }
     for (auto _ : state) paintWholeWindow(driver);
-    nameByBook(state);
+    nameByBook(state, shortened);
 }
 
 double startUpOnce() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FreshProcess.h"
+#include "StandIn.h"
 #include "StyleTextGenerator.h"
 #include "embedded_main_window.h"
 #include "plat/controls/Registration.h"
@@ -22,15 +23,37 @@ using namespace plat;
 
 constexpr const char* kBookKeys[] = {"AquaGraphite", "Blend", "Dark", "GoldenGraphite", "RubyGraphite", "Transparent"};
 
-std::vector<std::string_view> bookTexts() {
-    std::vector<std::string_view> texts;
-    for (const char* key : kBookKeys) texts.push_back(embedded_main_window(key));
+// While the build lacks classes a text names, the text is timed without their objects
+// (and the run says so), rather than timing a refusal at the first of them.
+struct Texts {
+    std::vector<std::string> kept;
+    std::vector<std::string_view> views;
+    bool shortened = false;
+};
+
+Texts knownOnly(const std::vector<std::string_view>& texts) {
+    registerControlClasses();
+    Texts result;
+    for (std::string_view text : texts) {
+        result.kept.push_back(books::knownClassesOnly(std::string(text)));
+        result.shortened = result.shortened || result.kept.back() != text;
+    }
+    for (const std::string& text : result.kept) result.views.push_back(text);
+    return result;
+}
+
+const Texts& bookTexts() {
+    static const Texts texts = [] {
+        std::vector<std::string_view> embedded;
+        for (const char* key : kBookKeys) embedded.push_back(embedded_main_window(key));
+        return knownOnly(embedded);
+    }();
     return texts;
 }
 
-const std::vector<std::string_view>& standInText() {
+const Texts& standInText() {
     static const std::string text = bench::generateStyleText(1'049'000, 96'360);
-    static const std::vector<std::string_view> texts{text};
+    static const Texts texts = knownOnly({text});
     return texts;
 }
 
@@ -50,7 +73,9 @@ void readBooks(const std::vector<std::string_view>& texts, std::vector<std::uniq
     }
 }
 
-void benchmarkWarm(benchmark::State& state, const std::vector<std::string_view>& texts) {
+void benchmarkWarm(benchmark::State& state, const Texts& read) {
+    if (read.shortened) state.SetLabel("objects of classes not built yet left out");
+    const std::vector<std::string_view>& texts = read.views;
     registerControlClasses();
     std::vector<std::unique_ptr<TStyleBook>> books;
     try {
@@ -78,16 +103,18 @@ double readOnceFresh(const std::vector<std::string_view>& texts) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-const bool probesAdded = bench::addProbe("six-books", [] { return readOnceFresh(bookTexts()); }) &&
-                         bench::addProbe("stand-in", [] { return readOnceFresh(standInText()); });
+const bool probesAdded = bench::addProbe("six-books", [] { return readOnceFresh(bookTexts().views); }) &&
+                         bench::addProbe("stand-in", [] { return readOnceFresh(standInText().views); });
 
 void BM_ReadSixBooks(benchmark::State& state) { benchmarkWarm(state, bookTexts()); }
 void BM_ReadSixBooksFreshProcess(benchmark::State& state) {
-    bench::runFreshProcessBenchmark(state, "six-books", bytesIn(bookTexts()));
+    if (bookTexts().shortened) state.SetLabel("objects of classes not built yet left out");
+    bench::runFreshProcessBenchmark(state, "six-books", bytesIn(bookTexts().views));
 }
 void BM_ReadStandInBook(benchmark::State& state) { benchmarkWarm(state, standInText()); }
 void BM_ReadStandInBookFreshProcess(benchmark::State& state) {
-    bench::runFreshProcessBenchmark(state, "stand-in", bytesIn(standInText()));
+    if (standInText().shortened) state.SetLabel("objects of classes not built yet left out");
+    bench::runFreshProcessBenchmark(state, "stand-in", bytesIn(standInText().views));
 }
 
 BENCHMARK(BM_ReadSixBooks)->Unit(benchmark::kMillisecond);
