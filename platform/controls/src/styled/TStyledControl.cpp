@@ -84,6 +84,7 @@ void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {
     copy->SetVisible(true);
     applySizeMarkers(*copy, source);
     resourceLink_ = copy;
+    styleSource_ = &source;
     copy->SetParent(this);
     // Backmost: everything else of the control is drawn over its look.
     if (Children().front() != copy) {

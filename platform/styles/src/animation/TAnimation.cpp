@@ -180,20 +180,26 @@ void TAnimation::finish() {
 
 // --- triggers -------------------------------------------------------------------------
 
+// A control that asks for no focus effect plays no focus animation either.
+bool TAnimation::fires(const styles::Trigger& trigger, const TControl& states) {
+    if (trigger.names("IsFocused") && states.DisableFocusEffect()) return false;
+    return trigger.matches(states);
+}
+
 void TAnimation::StyleApplied(const TControl& states) {
     if (trigger_.empty() && triggerInverse_.empty()) {
         if (enabled_) Start();
         return;
     }
     Stop();
-    if (triggerInverse_.matches(states)) jumpTo(0);
-    if (trigger_.matches(states)) jumpTo(1);
+    if (fires(triggerInverse_, states)) jumpTo(0);
+    if (fires(trigger_, states)) jumpTo(1);
 }
 
 void TAnimation::StateChanged(const TControl& states, std::string_view state) {
     // The inverse first, so that with both matching the forward run wins.
-    if (triggerInverse_.names(state) && triggerInverse_.matches(states)) runTowards(0);
-    if (trigger_.names(state) && trigger_.matches(states)) runTowards(1);
+    if (triggerInverse_.names(state) && fires(triggerInverse_, states)) runTowards(0);
+    if (trigger_.names(state) && fires(trigger_, states)) runTowards(1);
 }
 
 }  // namespace plat

@@ -1,0 +1,35 @@
+#include "plat/controls/TExpanderButton.h"
+
+namespace plat {
+
+const ClassInfo& TExpanderButton::StaticClass() {
+    using E = TExpanderButton;
+    static const ClassInfo info = ClassBuilder<E>("TExpanderButton", &TCustomButton::StaticClass())
+                                      .creatable()
+                                      .property<&E::IsExpanded, &E::SetIsExpanded>("IsExpanded")
+                                      .event<&E::OnChange>("OnChange")
+                                      .build();
+    return info;
+}
+
+TExpanderButton::TExpanderButton(TComponent* owner) : TCustomButton(owner) { SetCanFocus(false); }
+
+void TExpanderButton::SetIsExpanded(bool e) {
+    if (e == expanded_) return;
+    expanded_ = e;
+    StateChanged("IsExpanded");
+    Repaint();
+    if (!IsLoading() && OnChange) OnChange(this);
+}
+
+void TExpanderButton::Click() {
+    SetIsExpanded(!expanded_);
+    TCustomButton::Click();
+}
+
+std::optional<bool> TExpanderButton::StateValue(std::string_view state) const {
+    if (equalsIgnoringAsciiCase(state, "IsExpanded")) return expanded_;
+    return TCustomButton::StateValue(state);
+}
+
+}  // namespace plat

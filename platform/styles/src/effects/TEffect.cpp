@@ -1,0 +1,168 @@
+#include "plat/styles/TEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+// What a part draws of itself is its Paint; the scene keeps that protected so that only
+// painting calls it, and drawing a part's silhouette off-screen is painting. A class that
+// derives from TControl without overriding Paint may name it.
+struct PaintAccess : TControl {
+    static constexpr void (TControl::*paint)(gfx::Canvas&) = &PaintAccess::Paint;
+};
+
+// Below this many pixels per unit the effect would be a speck: it is left out. Above
+// kMaxPixels a side, the off-screen picture is drawn coarser and stretched.
+constexpr float kMinScale = 0.02f;
+constexpr float kMaxPixels = 2048;
+constexpr int kMaxBlurRadius = 40;
+constexpr int kBlurPasses = 3;  // three box passes come close to a gaussian
+
+// Pixels per local unit of a transform, whatever it turns or mirrors; 0 when it squashes.
+float scaleOf(const gfx::Matrix& m) {
+    const double det = static_cast<double>(m.m11) * m.m22 - static_cast<double>(m.m12) * m.m21;
+    if (!std::isfinite(det)) return 0;
+    return static_cast<float>(std::sqrt(std::fabs(det)));
+}
+
+void paintTree(const TControl& control, gfx::Canvas& target, const gfx::Matrix& toPixels) {
+    target.setMatrix(toPixels);
+    (const_cast<TControl&>(control).*PaintAccess::paint)(target);
+    for (TElement* e : control.Children()) {
+        auto* child = dynamic_cast<TControl*>(e);
+        if (!child || !child->Visible() || !(child->Opacity() > 0) || dynamic_cast<TEffect*>(child)) continue;
+        const bool layered = child->Opacity() < 1;
+        if (layered) target.beginLayer(child->Opacity());
+        paintTree(*child, target, child->LocalMatrix() * toPixels);
+        if (layered) target.endLayer();
+    }
+}
+
+}  // namespace
+
+const ClassInfo& TEffect::StaticClass() {
+    using E = TEffect;
+    static const ClassInfo info = ClassBuilder<E>("TEffect", &TControl::StaticClass())
+                                      .property<&E::Trigger, &E::SetTrigger>("Trigger")
+                                      .property<&E::EffectEnabled, &E::SetEffectEnabled>("Enabled")
+                                      .property<&E::EffectOpacity, &E::SetEffectOpacity>("Opacity")
+                                      .property<&E::Softness, &E::SetSoftness>("Softness")
+                                      .build();
+    return info;
+}
+
+TEffect::TEffect(TComponent* owner) : TControl(owner) {
+    SetHitTest(false);
+    SetLocked(true);
+    // The effect covers its part: it is laid out over the part's whole rectangle.
+    SetAlign(TAlignLayout::alContents);
+}
+
+void TEffect::SetTrigger(const std::string& text) {
+    triggerText_ = text;
+    auto parsed = styles::Trigger::parse(text);
+    trigger_ = parsed ? std::move(*parsed) : styles::Trigger{};
+    // A trigger that cannot be read never matches: the effect stays off rather than always on.
+    triggerBroken_ = !parsed;
+    UpdateActive();
+}
+
+void TEffect::SetEffectEnabled(bool e) {
+    if (e == effectEnabled_) return;
+    effectEnabled_ = e;
+    UpdateActive();
+}
+
+void TEffect::SetEffectOpacity(float o) {
+    if (o == effectOpacity_) return;
+    effectOpacity_ = o;
+    Changed();
+}
+
+void TEffect::SetSoftness(float s) {
+    if (s == softness_) return;
+    InvalidateArea();
+    softness_ = s;
+    Changed();
+}
+
+void TEffect::Changed() {
+    if (active_ && !IsLoading()) InvalidateArea();
+}
+
+bool TEffect::shouldShow() const {
+    if (!effectEnabled_ || !states_ || triggerBroken_) return false;
+    if (trigger_.empty()) return true;
+    if (trigger_.names("IsFocused") && states_->DisableFocusEffect()) return false;
+    return trigger_.matches(*states_);
+}
+
+void TEffect::UpdateActive() {
+    const bool show = shouldShow();
+    if (show == active_) return;
+    // Where it was drawn, and where it will be.
+    InvalidateArea();
+    active_ = show;
+    InvalidateArea();
+}
+
+void TEffect::StyleApplied(const TControl& states) {
+    states_ = &states;
+    UpdateActive();
+}
+
+void TEffect::StateChanged(const TControl& states, std::string_view state) {
+    states_ = &states;
+    if (trigger_.names(state)) UpdateActive();
+}
+
+TEffect::Layout TEffect::layoutFor(float screenScale) const {
+    const TControl* part = ParentControl();
+    if (!part || !(screenScale >= kMinScale) || !std::isfinite(screenScale)) return {};
+    const float w = part->Width(), h = part->Height();
+    if (!(w > 0 && h > 0) || !std::isfinite(w) || !std::isfinite(h)) return {};
+    Layout l;
+    l.scale = std::min(screenScale, kMaxPixels / std::max(w, h));
+    const float softness = std::isfinite(softness_) ? std::clamp(softness_, 0.0f, 4.0f) : 0.4f;
+    const float reach = std::max(1.0f, kFullSoftness * softness * l.scale);
+    l.blurRadius = std::clamp(static_cast<int>(std::lround(reach / kBlurPasses)), 1, kMaxBlurRadius);
+    const float extra = ExtraReach() * l.scale;
+    l.margin = kBlurPasses * l.blurRadius + 2 + static_cast<int>(std::ceil(std::min(extra, kMaxPixels)));
+    return l;
+}
+
+float TEffect::PaintMargin() const {
+    if (!active_) return 0;
+    const Layout l = layoutFor(scaleOf(AbsoluteMatrix()));
+    if (l.scale <= 0) return 0;
+    // A unit to spare: a device scale on the canvas may round the margin differently.
+    return static_cast<float>(l.margin) / l.scale + 1;
+}
+
+void TEffect::PaintSilhouette(gfx::Canvas& target, const gfx::Matrix& partToPixels) const {
+    if (const TControl* part = ParentControl()) paintTree(*part, target, partToPixels);
+}
+
+void TEffect::Paint(gfx::Canvas& canvas) {
+    if (!active_) return;
+    const TControl* part = ParentControl();
+    const Layout l = layoutFor(scaleOf(canvas.matrix()));
+    if (!part || l.scale <= 0) return;
+    const int width = static_cast<int>(std::ceil(part->Width() * l.scale)) + 2 * l.margin;
+    const int height = static_cast<int>(std::ceil(part->Height() * l.scale)) + 2 * l.margin;
+    const auto margin = static_cast<float>(l.margin);
+    const gfx::Matrix toPixels = gfx::Matrix::scaling(l.scale, l.scale) * gfx::Matrix::translation(margin, margin);
+    gfx::Canvas shape(width, height);
+    PaintSilhouette(shape, toPixels);
+    gfx::Canvas out(width, height);
+    Compose({shape.surface(), out, toPixels, l.scale, l.blurRadius, l.margin});
+    // Back through the part's own transform: turned, zoomed or mirrored as the part is.
+    const float m = margin / l.scale;
+    canvas.drawSurface(out.surface(), {-m, -m, static_cast<float>(width) / l.scale - m,
+                                       static_cast<float>(height) / l.scale - m});
+}
+
+}  // namespace plat
