@@ -1,0 +1,174 @@
+// Controls nested in looks: their own looks found in the same book, no look taken from the
+// looks they already sit in, and the track bar working a nested thumb.
+
+#include <gtest/gtest.h>
+
+#include "StyleTexts.h"
+#include "TestWindow.h"
+#include "plat/controls/TCustomButton.h"
+#include "plat/controls/TThumb.h"
+#include "plat/controls/TTrack.h"
+#include "plat/controls/TTrackBar.h"
+#include "plat/styles/StyleLookup.h"
+
+namespace {
+
+using namespace plat;
+using styletest::bookFrom;
+using styletest::styleText;
+
+class NestedControls : public styletest::TestWindow {
+protected:
+    // The chain of controls nested in looks below `c`, each the first styled control in the
+    // look of the one before, with the style objects their looks were made from.
+    static std::vector<const TControl*> nestedSources(const TStyledControl& c) {
+        std::vector<const TControl*> sources;
+        const TStyledControl* at = &c;
+        while (at && at->ResourceLink()) {
+            sources.push_back(at->StyleSource());
+            const TStyledControl* next = nullptr;
+            std::function<void(const TElement&)> find = [&](const TElement& e) {
+                for (const TElement* child : e.Children()) {
+                    if (next) return;
+                    if (auto* s = dynamic_cast<const TStyledControl*>(child)) next = s;
+                    else find(*child);
+                }
+            };
+            find(*at->ResourceLink());
+            at = next;
+        }
+        return sources;
+    }
+};
+
+TEST_F(NestedControls, ALookHoldingAControlOfItsOwnKindDoesNotGrowForEver) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* outerLookup;
+        std::vector<const char*> chain;  // keys of the looks worn, outermost first; "*" the default style's buttonstyle
+    };
+    const Case cases[] = {
+        {"a button look holding a button", styleText(R"(  object TLayout
+    StyleName = 'buttonstyle'
+    object TButton
+      Align = alClient
+    end
+  end
+)"), "", {"buttonstyle", "*"}},
+        {"two looks holding each other's control", styleText(R"(  object TLayout
+    StyleName = 'onestyle'
+    object TButton
+      StyleLookup = 'twostyle'
+      Align = alClient
+    end
+  end
+  object TLayout
+    StyleName = 'twostyle'
+    object TButton
+      StyleLookup = 'onestyle'
+      Align = alClient
+    end
+  end
+)"), "onestyle", {"onestyle", "twostyle", "*"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto book = bookFrom(c.text);
+        ASSERT_FALSE(book->LastError());
+        form->SetStyleBook(book.get());
+        auto* button = add<TButton>(10, 10, 80, 22);
+        button->SetStyleLookup(c.outerLookup);
+        show();
+        const auto sources = nestedSources(*button);
+        ASSERT_EQ(sources.size(), c.chain.size());
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const TElement* expected = std::string(c.chain[i]) == "*" ? styles::DefaultStyle().FindStyle("buttonstyle")
+                                                                      : book->FindStyle(c.chain[i]);
+            EXPECT_EQ(sources[i], expected) << "look " << i;
+        }
+        delete button;
+        form->SetStyleBook(nullptr);
+    }
+}
+
+TEST_F(NestedControls, ANestedControlFindsItsLookInTheSameBookByLookupOrByClass) {
+    auto book = bookFrom(styleText(R"(  object TLayout
+    StyleName = 'panelstyle'
+    object TThumb
+      StyleLookup = 'roundthumb'
+      Width = 10
+      Height = 10
+    end
+    object TTrack
+      Position.Y = 20
+      Width = 50
+      Height = 10
+    end
+  end
+  object TLayout
+    StyleName = 'roundthumb'
+  end
+  object TLayout
+    StyleName = 'trackstyle'
+  end
+)"));
+    form->SetStyleBook(book.get());
+    auto* panel = add<TStyledControl>(0, 0, 100, 100);
+    panel->SetStyleLookup("panelstyle");
+    show();
+    ASSERT_NE(panel->ResourceLink(), nullptr);
+    const auto& parts = panel->ResourceLink()->Children();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(dynamic_cast<TThumb*>(parts[0])->StyleSource(), book->FindStyle("roundthumb"));
+    EXPECT_EQ(dynamic_cast<TTrack*>(parts[1])->StyleSource(), book->FindStyle("trackstyle"));
+}
+
+TEST_F(NestedControls, TheTrackBarWorksTheThumbOfItsLook) {
+    auto book = bookFrom(styleText(R"(  object TLayout
+    StyleName = 'trackbarstyle'
+    Height = 20
+    object TRectangle
+      StyleName = 'track'
+      Align = alContents
+      Fill.Color = xFFDDDDDD
+      Stroke.Kind = bkNone
+    end
+    object TThumb
+      StyleName = 'thumb'
+      Width = 10
+      Height = 20
+    end
+  end
+  object TRectangle
+    StyleName = 'thumbstyle'
+    Fill.Color = xFF0000FF
+    Stroke.Kind = bkNone
+  end
+)"));
+    form->SetStyleBook(book.get());
+    auto* bar = add<TTrackBar>(20, 20, 110, 20);
+    show();
+    auto* thumb = dynamic_cast<TThumb*>(bar->ThumbPart());
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(pixel(25, 30), 0xFF0000FFu) << "the thumb wears its own look, at the start";
+    // Hover, press and drag the thumb: the track bar takes the pointer, the thumb shows it.
+    host.mouseMove(form->WindowHandle(), 25, 30);
+    pump();
+    EXPECT_TRUE(thumb->IsMouseOver());
+    host.mouseDown(form->WindowHandle(), 25, 30);
+    pump();
+    EXPECT_TRUE(thumb->IsPressed());
+    host.mouseMove(form->WindowHandle(), 75, 30);
+    pump();
+    EXPECT_FLOAT_EQ(bar->Value(), 50);
+    host.mouseUp(form->WindowHandle(), 75, 30);
+    pump();
+    EXPECT_FALSE(thumb->IsPressed());
+    EXPECT_EQ(pixel(75, 30), 0xFF0000FFu) << "the thumb is drawn where the value put it";
+    host.mouseMove(form->WindowHandle(), 120, 90);
+    pump();
+    EXPECT_FALSE(thumb->IsMouseOver());
+}
+
+}  // namespace
