@@ -43,14 +43,14 @@ void colourAndMask(Surface& effect, const Surface& shape, AlphaColor color, floa
     checkSameSize(effect, shape);
     const float o = std::isfinite(opacity) ? std::clamp(opacity, 0.0f, 1.0f) : 0.0f;
     const float g = std::isfinite(gain) && gain > 0 ? gain : 1.0f;
-    // The colour's premultiplied channels at full coverage; coverage scales them all.
-    const float ca = static_cast<float>(alphaOf(color)) / 255.0f * o;
-    const float cr = static_cast<float>(redOf(color)) * ca, cg = static_cast<float>(greenOf(color)) * ca,
-                cb = static_cast<float>(blueOf(color)) * ca;
-    // The result depends only on the effect's coverage and the shape's: one table per
-    // effect coverage, scaled by the shape's share.
-    float byCoverage[256];
-    for (int a = 0; a < 256; ++a) byCoverage[a] = std::min(1.0f, static_cast<float>(a) / 255.0f * g);
+    // Integer work per pixel: the effect's coverage through the gain (a table), times what
+    // the mask keeps, gives a weight of 0..255 that scales the premultiplied colour.
+    const auto div255 = [](std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+    const std::uint32_t ca = static_cast<std::uint32_t>(std::lround(alphaOf(color) * o));
+    const std::uint32_t channels[4] = {ca, div255(redOf(color) * ca), div255(greenOf(color) * ca),
+                                       div255(blueOf(color) * ca)};
+    std::uint8_t gained[256];
+    for (int a = 0; a < 256; ++a) gained[a] = static_cast<std::uint8_t>(std::min(255.0f, std::round(a * g)));
     const std::uint32_t* mask = shape.pixels();
     std::uint32_t* px = effect.mutablePixels();
     const bool inside = keep == Coverage::Inside;
@@ -58,10 +58,10 @@ void colourAndMask(Surface& effect, const Surface& shape, AlphaColor color, floa
         const std::uint32_t* m = rowOf(mask, shape.stride(), y);
         std::uint32_t* out = rowOf(px, effect.stride(), y);
         for (int x = 0; x < effect.width(); ++x) {
-            const float covered = static_cast<float>(m[x] >> 24) / 255.0f;
-            const float k = byCoverage[out[x] >> 24] * (inside ? covered : 1.0f - covered);
-            const auto channel = [k](float c) { return static_cast<std::uint32_t>(std::lround(c * k)); };
-            out[x] = (channel(255.0f * ca) << 24) | (channel(cr) << 16) | (channel(cg) << 8) | channel(cb);
+            const std::uint32_t covered = m[x] >> 24;
+            const std::uint32_t w = div255(gained[out[x] >> 24] * (inside ? covered : 255 - covered));
+            out[x] = (div255(channels[0] * w) << 24) | (div255(channels[1] * w) << 16) |
+                     (div255(channels[2] * w) << 8) | div255(channels[3] * w);
         }
     }
     effect.markDirty();

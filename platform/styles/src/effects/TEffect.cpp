@@ -28,6 +28,15 @@ float scaleOf(const gfx::Matrix& m) {
     return static_cast<float>(std::sqrt(std::fabs(det)));
 }
 
+// A transparent canvas of the size, reused when it has it already.
+gfx::Canvas& scratch(std::unique_ptr<gfx::Canvas>& kept, int width, int height) {
+    if (!kept) kept = std::make_unique<gfx::Canvas>(width, height);
+    kept->resize(width, height);
+    kept->setMatrix(gfx::Matrix::identity());
+    kept->clear(0);
+    return *kept;
+}
+
 void paintTree(const TControl& control, gfx::Canvas& target, const gfx::Matrix& toPixels) {
     target.setMatrix(toPixels);
     (const_cast<TControl&>(control).*PaintAccess::paint)(target);
@@ -155,9 +164,9 @@ void TEffect::Paint(gfx::Canvas& canvas) {
     const int height = static_cast<int>(std::ceil(part->Height() * l.scale)) + 2 * l.margin;
     const auto margin = static_cast<float>(l.margin);
     const gfx::Matrix toPixels = gfx::Matrix::scaling(l.scale, l.scale) * gfx::Matrix::translation(margin, margin);
-    gfx::Canvas shape(width, height);
+    gfx::Canvas& shape = scratch(shape_, width, height);
     PaintSilhouette(shape, toPixels);
-    gfx::Canvas out(width, height);
+    gfx::Canvas& out = scratch(out_, width, height);
     Compose({shape.surface(), out, toPixels, l.scale, l.blurRadius, l.margin});
     // Back through the part's own transform: turned, zoomed or mirrored as the part is.
     const float m = margin / l.scale;

@@ -9,6 +9,7 @@
 // match it; without one it always shows. A focus trigger never matches on a control whose
 // DisableFocusEffect is set.
 
+#include <memory>
 #include <string>
 
 #include "plat/graphics/Color.h"
@@ -84,6 +85,8 @@ private:
     float softness_ = 0.4f;
     bool active_ = false;
     const TControl* states_ = nullptr;  // the wearing control, once the style is applied
+    // Off-screen surfaces kept from frame to frame: a repaint of the same size allocates nothing.
+    std::unique_ptr<gfx::Canvas> shape_, out_;
 };
 
 }  // namespace plat
