@@ -6,6 +6,9 @@
 #include "StyleTexts.h"
 #include "TestWindow.h"
 #include "plat/controls/TCustomButton.h"
+#include "plat/controls/TListBox.h"
+#include "plat/controls/TListBoxItem.h"
+#include "plat/controls/TScrollBar.h"
 #include "plat/controls/TThumb.h"
 #include "plat/controls/TTrack.h"
 #include "plat/controls/TTrackBar.h"
@@ -169,6 +172,68 @@ TEST_F(NestedControls, TheTrackBarWorksTheThumbOfItsLook) {
     host.mouseMove(form->WindowHandle(), 120, 90);
     pump();
     EXPECT_FALSE(thumb->IsMouseOver());
+}
+
+TEST_F(NestedControls, AListWhoseLookHasNoBarScrollsWithABarOfItsOwn) {
+    auto book = bookFrom(styleText(R"(  object TRectangle
+    StyleName = 'listboxstyle'
+    Fill.Color = claWhite
+  end
+)"));
+    form->SetStyleBook(book.get());
+    auto* list = add<TListBox>(20, 20, 100, 60);
+    for (int i = 0; i < 10; ++i) {
+        auto* item = new TListBoxItem(form.get());
+        item->SetText("Row");
+        item->SetParent(list);
+    }
+    show();
+    TScrollBar* bar = list->ScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Parent(), list) << "the list's own bar";
+    ASSERT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->StyleSource(), styles::DefaultStyle().FindStyle("scrollbarstyle")) << "the default style's look";
+    EXPECT_FLOAT_EQ(bar->LocalToAbsolute({bar->Width(), 0}).x, 119);
+    // The wheel over the bar scrolls the rows.
+    const gfx::PointF over = bar->LocalToAbsolute({bar->Width() / 2, bar->Height() / 2});
+    host.mouseMove(form->WindowHandle(), over.x, over.y);
+    host.wheel(form->WindowHandle(), over.x, over.y, -120);
+    pump();
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 3 * list->ItemHeight());
+    EXPECT_FLOAT_EQ(bar->Value(), list->ScrollOffset());
+}
+
+TEST_F(NestedControls, TheTrackBarDrivesANestedTrack) {
+    auto book = bookFrom(styleText(R"(  object TLayout
+    StyleName = 'trackbarstyle'
+    object TTrack
+      StyleName = 'track'
+      Align = alContents
+    end
+  end
+  object TLayout
+    StyleName = 'trackstyle'
+    object TThumb
+      StyleName = 'thumb'
+      Width = 10
+      Height = 20
+    end
+  end
+)"));
+    form->SetStyleBook(book.get());
+    auto* bar = add<TTrackBar>(20, 20, 110, 20);
+    bar->SetValue(30);
+    show();
+    ASSERT_NE(bar->ThumbPart(), nullptr) << "the track's thumb is the track bar's";
+    EXPECT_FLOAT_EQ(bar->ThumbPart()->LocalToAbsolute({0, 0}).x, 50);
+    // A drag of the thumb: the track bar takes it, and the track follows the value.
+    host.mouseMove(form->WindowHandle(), 55, 30);
+    host.mouseDown(form->WindowHandle(), 55, 30);
+    host.mouseMove(form->WindowHandle(), 105, 30);
+    host.mouseUp(form->WindowHandle(), 105, 30);
+    pump();
+    EXPECT_FLOAT_EQ(bar->Value(), 80);
+    EXPECT_FLOAT_EQ(bar->ThumbPart()->LocalToAbsolute({0, 0}).x, 100);
 }
 
 }  // namespace
