@@ -24,6 +24,10 @@ int objectsIn(const TElement& e) {
 
 void BM_CloneButtonStyle(benchmark::State& state) {
     const TElement* source = styles::DefaultStyle().FindStyle("buttonstyle");
+    if (!source) {
+        state.SkipWithError("the default style has no buttonstyle");
+        return;
+    }
     TComponent owner(nullptr);
     for (auto _ : state) {
         TControl* copy = styles::CloneStyle(*source, &owner);
@@ -35,7 +39,6 @@ void BM_CloneButtonStyle(benchmark::State& state) {
 BENCHMARK(BM_CloneButtonStyle);
 
 void BM_FindButtonStyle(benchmark::State& state) {
-    registerControlClasses();
     TButton button(nullptr);
     for (auto _ : state) benchmark::DoNotOptimize(styles::FindStyleObject(nullptr, button));
 }
@@ -44,7 +47,6 @@ BENCHMARK(BM_FindButtonStyle);
 // Lookup, copy, insertion as the backmost child, parts bound, triggers set: one control's
 // share of a style switch.
 void BM_ApplyButtonStyle(benchmark::State& state) {
-    registerControlClasses();
     TButton button(nullptr);
     button.SetSize(80, 22);
     button.SetText("Hello World");
@@ -57,7 +59,6 @@ void BM_ApplyButtonStyle(benchmark::State& state) {
 BENCHMARK(BM_ApplyButtonStyle);
 
 void BM_ReadDefaultStyle(benchmark::State& state) {
-    registerControlClasses();
     const std::string_view text = embedded_default_style("default");
     for (auto _ : state) {
         TStyleBook book(nullptr);
@@ -68,3 +69,13 @@ void BM_ReadDefaultStyle(benchmark::State& state) {
 BENCHMARK(BM_ReadDefaultStyle);
 
 }  // namespace
+
+// The default style names control classes: they are registered before anything reads it.
+int main(int argc, char** argv) {
+    plat::registerControlClasses();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

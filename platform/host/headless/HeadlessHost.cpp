@@ -8,6 +8,7 @@
 
 #include "WindowOptionsCheck.h"
 #include "plat/host/DirtyRects.h"
+#include "plat/host/DisplayScale.h"
 
 namespace plat::host {
 
@@ -37,6 +38,12 @@ void resizeFrame(HeadlessFrame& frame, int width, int height) {
 
 }  // namespace
 
+HeadlessHost::HeadlessHost(double scale) : scale_(scale) {
+    if (!(scale >= kMinDisplayScale && scale <= kMaxDisplayScale))
+        throw std::invalid_argument("headless host: display scale " + std::to_string(scale) + " is outside " +
+                                    std::to_string(kMinDisplayScale) + ".." + std::to_string(kMaxDisplayScale));
+}
+
 HeadlessHost::WindowState& HeadlessHost::state(WindowId window) {
     return const_cast<WindowState&>(std::as_const(*this).state(window));
 }
@@ -54,7 +61,9 @@ WindowId HeadlessHost::createWindow(const WindowOptions& options) {
     const WindowId id = nextId_++;
     WindowState& window = windows_[id];
     window.options = options;
-    resizeFrame(window.frame, options.clientWidth, options.clientHeight);
+    window.clientWidth = options.clientWidth;
+    window.clientHeight = options.clientHeight;
+    resizeFrame(window.frame, physicalPixels(options.clientWidth, scale_), physicalPixels(options.clientHeight, scale_));
     return id;
 }
 
@@ -78,8 +87,8 @@ void HeadlessHost::setTitle(WindowId window, const std::string& title) { state(w
 
 void HeadlessHost::clientSize(WindowId window, int& width, int& height) const {
     const WindowState& s = state(window);
-    width = s.frame.width;
-    height = s.frame.height;
+    width = s.clientWidth;
+    height = s.clientHeight;
 }
 
 void HeadlessHost::present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) {
@@ -146,7 +155,9 @@ void HeadlessHost::resize(WindowId window, int width, int height) {
     if (width < 0 || height < 0)
         throw std::invalid_argument("headless host: cannot resize a window to " + std::to_string(width) + " x " +
                                     std::to_string(height));
-    resizeFrame(s.frame, width, height);
+    s.clientWidth = width;
+    s.clientHeight = height;
+    resizeFrame(s.frame, physicalPixels(width, scale_), physicalPixels(height, scale_));
     Event event;
     event.type = EventType::Resized;
     event.window = window;

@@ -27,6 +27,9 @@ public:
 
     std::optional<Event> translate(const SDL_Event& event);
     Uint32 wakeEventType() const { return wakeEventType_; }
+    // Window units (SDL's positions and sizes) per logical pixel: where the host scales
+    // windows itself, positions and sizes are divided by it, so they come out logical.
+    void setUnitScale(double scale) { unitScale_ = scale; }
 
     // Wheel notches as the host reports them: +120 per notch away from the user, fine
     // wheels in proportion; never 0 for a movement SDL did report, so its direction survives.
@@ -41,6 +44,7 @@ private:
     const SdlWindowLookup& windows_;
     Uint32 wakeEventType_;
     Modifiers buttons_ = 0;
+    double unitScale_ = 1;
 };
 
 }  // namespace plat::host

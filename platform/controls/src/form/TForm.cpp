@@ -10,6 +10,7 @@
 #include "plat/controls/TMenuItem.h"
 #include "plat/core/FormDefinition.h"
 #include "plat/graphics/Brush.h"
+#include "plat/host/DisplayScale.h"
 #include "plat/styles/TStyleBook.h"
 
 namespace plat {
@@ -150,7 +151,9 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
     SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
-    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight));
+    // The whole frame is drawn at the display's scale; everything above it stays logical.
+    const double scale = gHost ? gHost->displayScale() : 1;
+    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight), scale);
     else canvas_->resize(std::max(1, hostWidth), std::max(1, hostHeight));
     dirty_ = {0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
 }
@@ -278,17 +281,20 @@ bool TForm::PaintPending() {
     if (dirty_.isEmpty()) {
         if (!needsPresent_) return false;
         needsPresent_ = false;
-        host::PixelView view{canvas_->pixels(), canvas_->width(), canvas_->height(), canvas_->stride()};
+        host::PixelView view{canvas_->pixels(), canvas_->pixelWidth(), canvas_->pixelHeight(), canvas_->stride()};
         gHost->present(window_, view, {});
         return true;
     }
     needsPresent_ = false;
+    // Whole pixels of the frame: at a fractional scale a logical edge may halve a pixel, and
+    // a half-repainted pixel would blend the new picture into the old one.
+    const double scale = canvas_->scale();
     const host::IntRect r = [&] {
         const gfx::IntRect i = dirty_.roundedOut();
-        return host::IntRect{i.left, i.top, i.width(), i.height()};
+        return host::physicalRect({i.left, i.top, i.width(), i.height()}, scale);
     }();
-    const gfx::RectF area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
-                          static_cast<float>(r.y + r.height)};
+    const gfx::RectF area{static_cast<float>(r.x / scale), static_cast<float>(r.y / scale),
+                          static_cast<float>((r.x + r.width) / scale), static_cast<float>((r.y + r.height) / scale)};
     dirty_ = {};
     gfx::Canvas& canvas = *canvas_;
     canvas.save();
@@ -299,7 +305,7 @@ bool TForm::PaintPending() {
     canvas.restore();
     // Painting may have invalidated again (a style applied late); that goes in the next frame.
     const host::IntRect rects[] = {r};
-    host::PixelView view{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    host::PixelView view{canvas.pixels(), canvas.pixelWidth(), canvas.pixelHeight(), canvas.stride()};
     gHost->present(window_, view, rects);
     return true;
 }
