@@ -158,7 +158,8 @@ void TEffect::PaintSilhouette(gfx::Canvas& target, const gfx::Matrix& partToPixe
 void TEffect::Paint(gfx::Canvas& canvas) {
     if (!active_) return;
     const TControl* part = ParentControl();
-    const Layout l = layoutFor(scaleOf(canvas.matrix()));
+    // In the frame's own pixels: a display scale on the canvas sharpens the glow too.
+    const Layout l = layoutFor(scaleOf(canvas.matrix()) * static_cast<float>(canvas.scale()));
     if (!part || l.scale <= 0) return;
     const int width = static_cast<int>(std::ceil(part->Width() * l.scale)) + 2 * l.margin;
     const int height = static_cast<int>(std::ceil(part->Height() * l.scale)) + 2 * l.margin;
