@@ -167,6 +167,7 @@ void HeadlessHost::resize(WindowId window, int width, int height) {
 }
 
 void HeadlessHost::inject(Event event) {
+    if (event.time == 0) event.time = now_;
     std::lock_guard lock(queueMutex_);
     queue_.push_back(std::move(event));
 }
@@ -299,6 +300,46 @@ void HeadlessHost::penMove(WindowId window, std::int64_t pen, float x, float y) 
 
 void HeadlessHost::penUp(WindowId window, std::int64_t pen, float x, float y) {
     pointerEvent(EventType::PenUp, window, x, y, pen, kPen);
+}
+
+void HeadlessHost::stroke(WindowId window, StrokeTool tool, std::span<const StrokePoint> points, std::int64_t id) {
+    state(window);
+    if (points.empty()) throw std::invalid_argument("headless host: a stroke needs at least one point");
+    double previous = 0;
+    for (const StrokePoint& p : points) {
+        if (!std::isfinite(p.time) || p.time < previous)
+            throw std::invalid_argument("headless host: stroke times must be finite and never go back");
+        previous = p.time;
+    }
+    const double start = now_;
+    const auto at = [&](std::size_t i) {
+        now_ = start + points[i].time;
+        return points[i];
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const StrokePoint p = at(i);
+        const bool first = i == 0, last = i + 1 == points.size();
+        switch (tool) {
+            case StrokeTool::Pen:
+                if (first) penDown(window, id, p.x, p.y);
+                if (!first && !last) penMove(window, id, p.x, p.y);
+                if (last) penUp(window, id, p.x, p.y);
+                break;
+            case StrokeTool::Finger:
+                if (first) touchDown(window, id, p.x, p.y);
+                if (!first && !last) touchMove(window, id, p.x, p.y);
+                if (last) touchUp(window, id, p.x, p.y);
+                break;
+            case StrokeTool::RightButton:
+                if (first) {
+                    mouseMove(window, p.x, p.y);
+                    mouseDown(window, p.x, p.y, MouseButton::Right);
+                }
+                if (!first) mouseMove(window, p.x, p.y);
+                if (last) mouseUp(window, p.x, p.y, MouseButton::Right);
+                break;
+        }
+    }
 }
 
 void HeadlessHost::requestClose(WindowId window) {

@@ -102,6 +102,13 @@ std::optional<Event> SdlEventTranslator::touchEvent(const SDL_TouchFingerEvent& 
 }
 
 std::optional<Event> SdlEventTranslator::translate(const SDL_Event& e) {
+    std::optional<Event> event = translateOne(e);
+    // Strokes and pans are measured in the window system's time, not in when we got round to them.
+    if (event) event->time = static_cast<double>(e.common.timestamp) / 1000.0;
+    return event;
+}
+
+std::optional<Event> SdlEventTranslator::translateOne(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -19,7 +19,9 @@ public:
 
 // Turns SDL's events into the host's, one at most per SDL event. Events the library has no
 // use for, events of unknown windows and the mouse events SDL makes up from touch yield
-// nothing. Keeps the mouse buttons held, so pointer events can carry them.
+// nothing. Keeps the mouse buttons held, so pointer events can carry them. Every event
+// carries SDL's timestamp as its time. A tablet pen comes through SDL 2 as the mouse and is
+// taken as such; fingers become touch events.
 class SdlEventTranslator {
 public:
     SdlEventTranslator(const SdlWindowLookup& windows, Uint32 wakeEventType)
@@ -36,6 +38,7 @@ public:
     static int wheelDelta(const SDL_MouseWheelEvent& wheel);
 
 private:
+    std::optional<Event> translateOne(const SDL_Event& event);
     std::optional<Event> windowEvent(const SDL_WindowEvent& event) const;
     std::optional<Event> touchEvent(const SDL_TouchFingerEvent& event, EventType type) const;
     Modifiers pointerModifiers() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "form/KeyMap.h"
+#include "gestures/GestureEngine.h"
 #include "menu/MenuBar.h"
 #include "plat/controls/TDropDown.h"
 #include "plat/controls/TEdit.h"
@@ -72,7 +73,9 @@ void TForm::SetHost(host::Host* host) { gHost = host; }
 host::Host* TForm::Host() { return gHost; }
 void TForm::SetWindowIcons(std::vector<host::IconImage> icons) { windowIcons() = std::move(icons); }
 
-TForm::TForm(TComponent* owner) : TStyledControl(owner), formFactor_(std::make_unique<TFormFactor>()) {
+TForm::TForm(TComponent* owner)
+    : TStyledControl(owner), formFactor_(std::make_unique<TFormFactor>()),
+      gestures_(std::make_unique<GestureEngine>(*this)) {
     SetSize(640, 480);
 }
 
@@ -81,6 +84,7 @@ TForm::~TForm() {
     deleteRetired();
     // Owned components go while the window is still whole.
     DestroyComponents();
+    gestures_.reset();
     menuBar_.reset();
     if (gHost && window_ != host::kNoWindow) gHost->destroyWindow(window_);
 }
@@ -196,6 +200,7 @@ void TForm::InvalidateRect(const gfx::RectF& area) {
 // A control that is hidden, disabled or leaves the window loses focus, capture and hover
 // as it would by the user's hand; one being destroyed is only forgotten.
 void TForm::ControlRemoved(TControl& control) {
+    if (gestures_) gestures_->ControlRemoved(control);
     if (captured_ && isInside(captured_, control)) {
         if (captured_->IsDestroying()) captured_ = nullptr;
         else releaseCapture();
@@ -321,6 +326,11 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
 
 void TForm::handleEvent(const host::Event& e, bool modal) {
     using host::EventType;
+    switch (gestures_->Follow(e, modal)) {
+        case GestureEngine::Outcome::Pass: break;
+        case GestureEngine::Outcome::Held: return;
+        case GestureEngine::Outcome::Tap: contactAsPointer(gestures_->HeldTouch()); break;
+    }
     switch (e.type) {
         case EventType::CloseRequested:
             if (!modal) Close();

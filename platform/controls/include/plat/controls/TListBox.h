@@ -35,6 +35,9 @@ public:
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
     TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
+    // A pan is handled only when it really scrolls the rows; its first event only marks
+    // where it began.
+    bool HandleGesture(const TGestureEventInfo& info) override;
 
 protected:
     void AddElement(TElement* child) override;
@@ -45,6 +48,9 @@ protected:
     void Loaded() override;
     void ApplyStyle() override;
     void FreeStyle() override;
+    // Scrolls by a pan's movement since its previous event; whether the position changed.
+    // Without a scroll bar showing the list does not scroll by panning.
+    virtual bool ScrollByPan(gfx::PointF delta);
 
 private:
     void layoutItems();
@@ -62,6 +68,7 @@ private:
     float scroll_ = 0;
     TScrollBar* lookBar_ = nullptr;  // a part of the look
     TScrollBar* ownBar_ = nullptr;   // owned by the list, used when the look has no bar
+    gfx::PointF panLast_;
 };
 
 }  // namespace plat

@@ -18,7 +18,8 @@
 //
 // Errors: an id that names no window, a negative size or an invalid frame throws
 // std::invalid_argument. inject() passes events through as they are (also for windows that
-// are gone), so tests can feed a loop what a real window system might.
+// are gone), so tests can feed a loop what a real window system might; only an event
+// without a time gets the clock's.
 //
 // Not safe for use from several threads, except wake(), which may be called from any thread.
 
@@ -28,6 +29,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@
 #include "plat/host/Host.h"
 
 namespace plat::host {
+
+// What draws a stroke: a tablet pen, a finger, or the mouse with its right button held.
+enum class StrokeTool : std::uint8_t { Pen, Finger, RightButton };
+// A point of a stroke, `time` seconds after its first point.
+struct StrokePoint {
+    float x = 0, y = 0;
+    double time = 0;
+};
 
 class HeadlessHost final : public Host {
 public:
@@ -101,6 +111,10 @@ public:
     void penDown(WindowId window, std::int64_t pen, float x, float y);
     void penMove(WindowId window, std::int64_t pen, float x, float y);
     void penUp(WindowId window, std::int64_t pen, float x, float y);
+    // Queues a whole stroke point by point: down at the first point, a move at each point
+    // between, up at the last, each event timed `time` after the clock's present reading;
+    // the clock is left at the last point's time. Times must be finite and never go back.
+    void stroke(WindowId window, StrokeTool tool, std::span<const StrokePoint> points, std::int64_t id = 1);
     void requestClose(WindowId window);
     std::size_t pendingEvents() const;
 

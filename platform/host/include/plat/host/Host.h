@@ -91,6 +91,7 @@ struct Event {
     std::int64_t pointerId = 0;
     int width = 0, height = 0;  // Resized: logical pixels
     std::string text;           // TextInput
+    double time = 0;            // when the window system saw it, in seconds (0: not told)
 };
 
 class Host {
