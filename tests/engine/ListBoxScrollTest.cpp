@@ -116,5 +116,25 @@ TEST_F(ListBoxScroll, DraggingTheThumbScrollsInProportionAndStopsAtTheEnds) {
                     1 + bar().ViewportSize());
 }
 
+// A finger pan over rows that do not fit scrolls them, and a pan that scrolls goes no
+// further up the chain: the window hears only the pan's first event.
+TEST_F(ListBoxScroll, APanUpTheRowsScrollsThemAndIsHandledByTheList) {
+    auto& h = driver.host();
+    const PointF c = centre(*list.ListItems(1));
+    const float y0 = c.y + 20;
+    for (int i = 0; i <= 7; ++i) {
+        if (i) h.advance(0.2);
+        const float y = y0 - 5.0f * static_cast<float>(i) + driver.menuHeight();
+        if (i == 0) h.touchDown(driver.window(), 7, c.x, y);
+        else if (i == 7) h.touchUp(driver.window(), 7, c.x, y);
+        else h.touchMove(driver.window(), 7, c.x, y);
+        plat::Application->ProcessMessages();
+    }
+    driver.pump();
+    EXPECT_GT(list.ScrollOffset(), 10) << "the rows follow the finger up";
+    EXPECT_FLOAT_EQ(bar().Value(), list.ScrollOffset());
+    EXPECT_EQ(driver.messages().size(), 1u) << "only the pan's first event, which the list never takes";
+}
+
 }  // namespace
 }  // namespace showcase::testing

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"scrollbarrightbutton", {{"background", Kind::Shape}}},
         KeyCase{"expanderbuttonstyle", {{"button", Kind::Shape}}},
         KeyCase{"popupboxstyle", {{"background", Kind::Shape}, {"text", Kind::Text}}},
-        KeyCase{"headerstyle", {}}, KeyCase{"pathlabelstyle", {{"foreground", Kind::BrushObject}}}),
+        KeyCase{"headerstyle", {}}, KeyCase{"pathlabelstyle", {}}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.key); });
 
 std::vector<const TAnimation*> animationsIn(const TElement& e) {

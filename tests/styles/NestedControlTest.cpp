@@ -8,6 +8,7 @@
 #include "plat/controls/TCustomButton.h"
 #include "plat/controls/TListBox.h"
 #include "plat/controls/TListBoxItem.h"
+#include "plat/controls/TPathLabel.h"
 #include "plat/controls/TScrollBar.h"
 #include "plat/controls/TThumb.h"
 #include "plat/controls/TTrack.h"
@@ -234,6 +235,38 @@ TEST_F(NestedControls, TheTrackBarDrivesANestedTrack) {
     pump();
     EXPECT_FLOAT_EQ(bar->Value(), 80);
     EXPECT_FLOAT_EQ(bar->ThumbPart()->LocalToAbsolute({0, 0}).x, 100);
+}
+
+TEST_F(NestedControls, APathLabelFillsItsGlyphWithItsLooksForegroundOrItsOwnFill) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"a look with a foreground brush", styleText(R"(  object TLayout
+    StyleName = 'pathlabelstyle'
+    object TBrushObject
+      StyleName = 'foreground'
+      Brush.Color = xFF00AA00
+    end
+  end
+)"), 0xFF00AA00},
+        {"a book without the key", styleText("  object TLayout\n    StyleName = 'otherstyle'\n  end\n"), 0xFFAA0000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto book = bookFrom(c.text);
+        form->SetStyleBook(book.get());
+        auto* label = add<TPathLabel>(20, 20, 20, 20);
+        label->Data()->SetData("M 0 0 L 10 0 L 10 10 L 0 10 Z");
+        label->SetWrapMode(TPathWrapMode::pwStretch);
+        label->Fill()->SetColor(0xFFAA0000);
+        show();
+        EXPECT_EQ(pixel(30, 30), c.expected);
+        delete label;
+        form->SetStyleBook(nullptr);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace plat {
 
 // A glyph drawn from path data: filled with the "foreground" brush of its look
-// ("pathlabelstyle"), or with its own Fill when the look has none or there is no look.
+// ("pathlabelstyle"), or with its own Fill when the look has none or there is no look (the
+// default style's look has none, so a book without the key leaves the glyph its own colour).
 class TPathLabel : public TStyledControl {
     PLAT_CLASS(TPathLabel)
 public:
