@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "ShowcaseDriver.h"
 
 namespace {
@@ -26,10 +28,15 @@ void repaintButton(benchmark::State& state, bool focused, bool turned) {
         driver.clickOn(*f.CheckBox2);
         driver.move(600, 460);
     }
+    const auto presents = driver.host().presentCount(driver.window());
+    std::int64_t frames = 0;
     for (auto _ : state) {
         f.Button1->Repaint();
         plat::Application->ProcessMessages();
+        ++frames;
     }
+    state.counters["presents"] = static_cast<double>(driver.host().presentCount(driver.window()) - presents) /
+                                 static_cast<double>(std::max<std::int64_t>(1, frames));
     state.SetLabel(f.Focused() == f.Button1 ? "glowing" : "plain");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace plat {
 
@@ -35,6 +37,24 @@ gfx::Canvas& scratch(std::unique_ptr<gfx::Canvas>& kept, int width, int height) 
     kept->setMatrix(gfx::Matrix::identity());
     kept->clear(0);
     return *kept;
+}
+
+// What the composed picture depends on besides the effect's own values: the silhouette's
+// coverage, its size and the scale (FNV-1a over the alpha bytes).
+std::uint64_t silhouetteKey(const gfx::Surface& shape, int blurRadius, float scale) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(shape.width()) << 32 | static_cast<std::uint32_t>(shape.height()));
+    mix(static_cast<std::uint64_t>(blurRadius));
+    std::uint32_t scaleBits;
+    std::memcpy(&scaleBits, &scale, sizeof scaleBits);
+    mix(scaleBits);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(shape.pixels());
+    for (int y = 0; y < shape.height(); ++y) {
+        const std::uint8_t* row = bytes + static_cast<std::size_t>(y) * shape.stride();
+        for (int x = 0; x < shape.width(); ++x) mix(row[4 * x + 3]);
+    }
+    return h;
 }
 
 void paintTree(const TControl& control, gfx::Canvas& target, const gfx::Matrix& toPixels) {
@@ -99,6 +119,7 @@ void TEffect::SetSoftness(float s) {
 }
 
 void TEffect::Changed() {
+    composedValid_ = false;
     if (active_ && !IsLoading()) InvalidateArea();
 }
 
@@ -167,8 +188,16 @@ void TEffect::Paint(gfx::Canvas& canvas) {
     const gfx::Matrix toPixels = gfx::Matrix::scaling(l.scale, l.scale) * gfx::Matrix::translation(margin, margin);
     gfx::Canvas& shape = scratch(shape_, width, height);
     PaintSilhouette(shape, toPixels);
-    gfx::Canvas& out = scratch(out_, width, height);
-    Compose({shape.surface(), out, toPixels, l.scale, l.blurRadius, l.margin});
+    // Blurring is the dear part: a repaint of the same silhouette at the same scale (a
+    // focused button under a hovering pointer, a caret blinking beside it) keeps the result.
+    const std::uint64_t key = silhouetteKey(shape.surface(), l.blurRadius, l.scale);
+    if (!composedValid_ || key != composedKey_ || !out_) {
+        gfx::Canvas& out = scratch(out_, width, height);
+        Compose({shape.surface(), out, toPixels, l.scale, l.blurRadius, l.margin});
+        composedKey_ = key;
+        composedValid_ = true;
+    }
+    const gfx::Canvas& out = *out_;
     // Back through the part's own transform: turned, zoomed or mirrored as the part is.
     const float m = margin / l.scale;
     canvas.drawSurface(out.surface(), {-m, -m, static_cast<float>(width) / l.scale - m,

@@ -9,6 +9,7 @@
 // match it; without one it always shows. A focus trigger never matches on a control whose
 // DisableFocusEffect is set.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,8 @@ private:
     const TControl* states_ = nullptr;  // the wearing control, once the style is applied
     // Off-screen surfaces kept from frame to frame: a repaint of the same size allocates nothing.
     std::unique_ptr<gfx::Canvas> shape_, out_;
+    std::uint64_t composedKey_ = 0;
+    bool composedValid_ = false;  // out_ holds the picture for composedKey_ and the current values
 };
 
 }  // namespace plat
