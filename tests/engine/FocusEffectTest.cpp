@@ -17,6 +17,34 @@ namespace {
 
 using plat::gfx::IntRect;
 
+// Pixels that differ between two frames in a band around the control as drawn (turned and
+// zoomed with it): from `from` to `to` units outside its rectangle. Frames are in physical
+// pixels, `scale` of them to a unit. `ignore` (in units) is left out: the label that echoes
+// the user's actions.
+long changedAround(const Image& a, const Image& b, const plat::TControl& c, float from, float to,
+                   const plat::gfx::RectF& ignore, float scale = 1) {
+    const plat::gfx::RectF outer = c.AbsoluteMatrix().mapRect({-to, -to, c.Width() + to, c.Height() + to});
+    const IntRect box = plat::gfx::RectF{outer.left * scale, outer.top * scale, outer.right * scale,
+                                         outer.bottom * scale}.roundedOut();
+    long n = 0;
+    for (int y = std::max(0, box.top); y < std::min(a.height, box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(a.width, box.right); ++x) {
+            const plat::gfx::PointF unit{(x + 0.5f) / scale, (y + 0.5f) / scale};
+            if (ignore.contains(unit)) continue;
+            const auto p = c.AbsoluteToLocal(unit);
+            const float out = std::max({-p.x, -p.y, p.x - c.Width(), p.y - c.Height()});
+            if (out >= from && out <= to && a.at(x, y) != b.at(x, y)) ++n;
+        }
+    return n;
+}
+
+// Focus by the user's hand: a press on the control, released away from it (no click).
+void focusByPress(ShowcaseDriver& d, const plat::TControl& c) {
+    const auto at = d.centreOf(c);
+    d.press(at.x, at.y);
+    d.release(600, 460);
+}
+
 class FocusEffect : public ::testing::Test {
 protected:
     ShowcaseDriver driver;
@@ -25,29 +53,9 @@ protected:
     Image frame() const { return toImage(driver.host().frame(driver.window())); }
     IntRect onFrame(const plat::TControl& c) const { return c.AbsoluteRect().roundedOut(); }
 
-    // Focus by the user's hand: a press on the control, released away from it (no click).
-    void focusByPress(const plat::TControl& c) {
-        const auto at = driver.centreOf(c);
-        driver.press(at.x, at.y);
-        driver.release(600, 460);
-    }
-
-    // Pixels that differ between two frames in a band around the control as drawn (turned
-    // and zoomed with it): from `from` to `to` units outside its rectangle. `ignore` (window
-    // pixels) is left out: the label that echoes the user's actions.
+    void focusByPress(const plat::TControl& c) { showcase::testing::focusByPress(driver, c); }
     long changedAround(const Image& a, const Image& b, const plat::TControl& c, float from, float to) const {
-        const IntRect ignore = onFrame(*f.Label1);
-        const plat::gfx::RectF outer = c.AbsoluteMatrix().mapRect({-to, -to, c.Width() + to, c.Height() + to});
-        const IntRect box = outer.roundedOut();
-        long n = 0;
-        for (int y = std::max(0, box.top); y < std::min(a.height, box.bottom); ++y)
-            for (int x = std::max(0, box.left); x < std::min(a.width, box.right); ++x) {
-                if (x >= ignore.left && x < ignore.right && y >= ignore.top && y < ignore.bottom) continue;
-                const auto p = c.AbsoluteToLocal({x + 0.5f, y + 0.5f});
-                const float out = std::max({-p.x, -p.y, p.x - c.Width(), p.y - c.Height()});
-                if (out >= from && out <= to && a.at(x, y) != b.at(x, y)) ++n;
-            }
-        return n;
+        return showcase::testing::changedAround(a, b, c, from, to, f.Label1->AbsoluteRect());
     }
     static int blueOverRed(std::uint32_t argb) {
         return static_cast<int>(argb & 0xFF) - static_cast<int>((argb >> 16) & 0xFF);
@@ -122,6 +130,27 @@ TEST_F(FocusEffect, AGlowAtVanishingAndMirroredScalesDrawsWithoutFault) {
     }
     EXPECT_LT(f.Panel1->Scale()->X(), -0.4f);
     EXPECT_TRUE(driver.messages().empty()) << driver.messages().front();
+}
+
+// At a display scale of 2 the glow is worked out in the frame's own pixels: as wide in
+// units as at 1, drawn over twice as many pixels across.
+TEST(FocusEffectScaled, TheGlowKeepsItsReachAtADisplayScaleOf2) {
+    long atScale[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const float scale = i == 0 ? 1.0f : 2.0f;
+        ShowcaseDriver d(scale);
+        TForm1& f = d.form();
+        const Image before = toImage(d.host().frame(d.window()));
+        focusByPress(d, *f.Button1);
+        ASSERT_EQ(f.Focused(), f.Button1);
+        const Image after = toImage(d.host().frame(d.window()));
+        ASSERT_EQ(after.width, static_cast<int>(640 * scale));
+        atScale[i] = changedAround(before, after, *f.Button1, 2, 6, f.Label1->AbsoluteRect(), scale);
+        EXPECT_EQ(changedAround(before, after, *f.Button1, 9, 14, f.Label1->AbsoluteRect(), scale), 0)
+            << "the glow reaches no further at scale " << scale;
+    }
+    EXPECT_GT(atScale[0], 100);
+    EXPECT_NEAR(static_cast<double>(atScale[1]) / static_cast<double>(atScale[0]), 4.0, 1.0);
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ TEffect::Layout TEffect::layoutFor(float screenScale) const {
     l.scale = std::min(screenScale, kMaxPixels / std::max(w, h));
     const float softness = std::isfinite(softness_) ? std::clamp(softness_, 0.0f, 4.0f) : 0.4f;
     const float reach = std::max(1.0f, kFullSoftness * softness * l.scale);
-    l.blurRadius = std::clamp(static_cast<int>(std::lround(reach / kBlurPasses)), 1, kMaxBlurRadius);
+    // Rounded up: the halo reaches as far in units at every scale, never short of it.
+    l.blurRadius = std::clamp(static_cast<int>(std::ceil(reach / kBlurPasses - 0.01f)), 1, kMaxBlurRadius);
     const float extra = ExtraReach() * l.scale;
     l.margin = kBlurPasses * l.blurRadius + 2 + static_cast<int>(std::ceil(std::min(extra, kMaxPixels)));
     return l;
