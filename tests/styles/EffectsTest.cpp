@@ -96,4 +96,27 @@ TEST_F(Effects, AFocusGlowComesWithFocusAndGoesWithItButNotWhereFocusEffectsAreO
     }
 }
 
+// Glass: a part drawn translucent has as solid an outline as an opaque one, so its glow
+// stays outside it instead of shining through.
+TEST_F(Effects, AGlowAroundATranslucentPartStaysOutsideIt) {
+    auto book = bookFrom(styleText(R"(  object TLayout
+    StyleName = 'boxstyle'
+    object TRectangle
+      Align = alContents
+      Fill.Color = x30204080
+      Stroke.Kind = bkNone
+      object TGlowEffect
+        GlowColor = xFFFF0000
+      end
+    end
+  end
+)"));
+    form->SetStyleBook(book.get());
+    auto* box = add<TStyledControl>(40, 40, 40, 30);
+    box->SetStyleLookup("boxstyle");
+    show();
+    EXPECT_NE(pixel(37, 55), kBackground) << "the glow around it";
+    EXPECT_EQ(pixel(42, 55), pixel(60, 55)) << "no glow inside the glass";
+}
+
 }  // namespace

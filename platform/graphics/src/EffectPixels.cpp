@@ -20,6 +20,9 @@ std::uint32_t* rowOf(std::uint32_t* base, int stride, int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(base) + static_cast<std::size_t>(y) * stride);
 }
 
+// Coverage of a pixel as effects see it (see Coverage).
+constexpr std::uint32_t solid(std::uint32_t alpha) { return alpha >= 32 ? 255 : alpha * 8; }
+
 }  // namespace
 
 void copyCoverage(const Surface& from, Surface& to, Coverage which) {
@@ -31,7 +34,7 @@ void copyCoverage(const Surface& from, Surface& to, Coverage which) {
         const std::uint32_t* in = rowOf(src, from.stride(), y);
         std::uint32_t* out = rowOf(dst, to.stride(), y);
         for (int x = 0; x < from.width(); ++x) {
-            std::uint32_t a = in[x] >> 24;
+            std::uint32_t a = solid(in[x] >> 24);
             if (invert) a = 255 - a;
             out[x] = a * 0x01010101u;  // premultiplied white of that coverage
         }
@@ -58,7 +61,7 @@ void colourAndMask(Surface& effect, const Surface& shape, AlphaColor color, floa
         const std::uint32_t* m = rowOf(mask, shape.stride(), y);
         std::uint32_t* out = rowOf(px, effect.stride(), y);
         for (int x = 0; x < effect.width(); ++x) {
-            const std::uint32_t covered = m[x] >> 24;
+            const std::uint32_t covered = solid(m[x] >> 24);
             const std::uint32_t w = div255(gained[out[x] >> 24] * (inside ? covered : 255 - covered));
             out[x] = (div255(channels[0] * w) << 24) | (div255(channels[1] * w) << 16) |
                      (div255(channels[2] * w) << 8) | div255(channels[3] * w);

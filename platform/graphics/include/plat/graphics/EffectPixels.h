@@ -7,7 +7,9 @@
 
 namespace plat::gfx {
 
-// Which part of a shape's coverage a step works with.
+// Which part of a shape's coverage a step works with. A pixel the shape covers by an eighth
+// or more counts as covered whole: a translucent part (glass) has as solid an outline as an
+// opaque one, and only its anti-aliased rim is partly covered.
 enum class Coverage { Inside, Outside };
 
 // `to` becomes a white silhouette: the coverage of `from` (Inside) or what `from` leaves
