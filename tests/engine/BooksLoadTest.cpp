@@ -29,9 +29,10 @@ TEST(BooksLoad, EveryBookIsReadWholeAndItsNestedControlsFindTheirLooksInIt) {
             for (const plat::TElement* child : e.Children()) {
                 if (const auto* styled = dynamic_cast<const plat::TStyledControl*>(child)) {
                     ++nested;
-                    if (!styled->StyleLookup().empty())
+                    if (!styled->StyleLookup().empty()) {
                         EXPECT_NE(book->FindStyle(styled->StyleLookup()), nullptr)
                             << child->ClassName() << " names '" << styled->StyleLookup() << "'";
+                    }
                     EXPECT_NE(plat::styles::FindStyleObject(book, *styled), nullptr) << child->ClassName();
                 }
                 visit(*child);

@@ -269,4 +269,29 @@ TEST_F(NestedControls, APathLabelFillsItsGlyphWithItsLooksForegroundOrItsOwnFill
     }
 }
 
+// A book without the list box's key: the list wears the default style's look, and the scroll
+// bar in that look wears the default style's bar too, not the book's.
+TEST_F(NestedControls, ANestedControlTakesItsLookFromTheTextOfTheLookItSitsIn) {
+    auto book = bookFrom(styleText(R"(  object TLayout
+    StyleName = 'scrollbarstyle'
+    Width = 77
+  end
+)"));
+    form->SetStyleBook(book.get());
+    auto* list = add<TListBox>(20, 20, 100, 60);
+    for (int i = 0; i < 10; ++i) {
+        auto* item = new TListBoxItem(form.get());
+        item->SetParent(list);
+    }
+    show();
+    ASSERT_EQ(list->StyleSource(), styles::DefaultStyle().FindStyle("listboxstyle"));
+    ASSERT_NE(list->ScrollBar(), nullptr);
+    EXPECT_NE(list->ScrollBar()->Parent(), list) << "the bar of the list's look";
+    EXPECT_EQ(list->ScrollBar()->StyleSource(), styles::DefaultStyle().FindStyle("scrollbarstyle"));
+    // A control of the window itself still takes the book's.
+    auto* bar = add<TScrollBar>(200, 20, 10, 100);
+    pump();
+    EXPECT_EQ(bar->StyleSource(), book->FindStyle("scrollbarstyle"));
+}
+
 }  // namespace

@@ -30,6 +30,25 @@ private:
     std::vector<const TControl*> sources_;
 };
 
+// The book whose text holds the look a nested control sits in: its own look is sought in
+// that same text first. Null for a control that sits in no look, or in a look whose text
+// has gone.
+const TStyleBook* bookOfEnclosingLook(const TControl& control, const TStyleBook* windowBook) {
+    const TElement* below = &control;
+    const TControl* source = nullptr;
+    for (const TElement* e = control.Parent(); e && !source; below = e, e = e->Parent())
+        if (const auto* styled = dynamic_cast<const IStyledControl*>(e); styled && styled->ResourceLink() == below)
+            source = styled->StyleSource();
+    if (!source) return nullptr;
+    const TElement* root = source;
+    while (root->Parent()) root = root->Parent();
+    if (windowBook && windowBook->Root() == root) return windowBook;
+    if (DefaultStyle().Root() == root) return &DefaultStyle();
+    for (const TStyleBook* b : TStyleBook::LoadedBooks())
+        if (b->Root() == root) return b;
+    return nullptr;
+}
+
 // "TButton" → "Buttonstyle".
 std::string classKey(const ClassInfo* cls) {
     if (!cls || cls->name.size() < 2) return {};
@@ -76,6 +95,8 @@ private:
 
 TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control) {
     const Search search(control);
+    // A control nested in a look takes its own look from the same text as that look.
+    if (const TStyleBook* same = bookOfEnclosingLook(control.AsControl(), book)) book = same;
     const std::string& lookup = control.StyleLookup();
     // First the control's own key: in its book, in the default style, then in every other
     // book the application holds, the most recently loaded first.
