@@ -17,10 +17,11 @@ struct PaintAccess : TControl {
 };
 
 // Below this many pixels per unit the effect would be a speck: it is left out. Above
-// kMaxPixels a side, the off-screen picture is drawn coarser and stretched.
+// kMaxPixels a side, the off-screen picture is drawn coarser and stretched, and the blur
+// stops widening: at a zoom of 40 a glow would otherwise cost half a second a frame.
 constexpr float kMinScale = 0.02f;
-constexpr float kMaxPixels = 2048;
-constexpr int kMaxBlurRadius = 40;
+constexpr float kMaxPixels = 768;
+constexpr int kMaxBlurRadius = 12;
 constexpr int kBlurPasses = 3;  // three box passes come close to a gaussian
 
 // Pixels per local unit of a transform, whatever it turns or mirrors; 0 when it squashes.
