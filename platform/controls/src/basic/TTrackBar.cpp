@@ -165,6 +165,18 @@ void TTrackBar::MouseLeave() {
     if (TControl* thumb = ThumbPart(); thumb && !draggingThumb_) thumb->SetIsMouseOver(false);
 }
 
+// A drag cut short keeps the value it reached; a press on the track moves nothing.
+void TTrackBar::CaptureLost() {
+    SetIsPressedState(false);
+    if (draggingThumb_ && !tracking_ && OnChange) OnChange(this);
+    draggingThumb_ = pressedOnTrack_ = false;
+    dragOffset_ = 0;
+    if (TControl* thumb = ThumbPart()) {
+        thumb->SetIsPressedState(false);
+        thumb->SetIsMouseOver(false);
+    }
+}
+
 void TTrackBar::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     TStyledControl::KeyDown(key, keyChar, shift);
     switch (key) {

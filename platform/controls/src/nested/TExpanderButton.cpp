@@ -12,12 +12,15 @@ const ClassInfo& TExpanderButton::StaticClass() {
     return info;
 }
 
-TExpanderButton::TExpanderButton(TComponent* owner) : TCustomButton(owner) { SetCanFocus(false); }
+TExpanderButton::TExpanderButton(TComponent* owner) : TCustomButton(owner) {
+    SetCanFocus(false);
+    DeclareState(ControlState::Expanded);
+}
 
 void TExpanderButton::SetIsExpanded(bool e) {
     if (e == expanded_) return;
     expanded_ = e;
-    StateChanged("IsExpanded");
+    SetState(ControlState::Expanded, expanded_);
     Repaint();
     if (!IsLoading() && OnChange) OnChange(this);
 }
@@ -25,11 +28,6 @@ void TExpanderButton::SetIsExpanded(bool e) {
 void TExpanderButton::Click() {
     SetIsExpanded(!expanded_);
     TCustomButton::Click();
-}
-
-std::optional<bool> TExpanderButton::StateValue(std::string_view state) const {
-    if (equalsIgnoringAsciiCase(state, "IsExpanded")) return expanded_;
-    return TCustomButton::StateValue(state);
 }
 
 }  // namespace plat

@@ -170,4 +170,13 @@ void TTrack::MouseLeave() {
     if (thumbPart_ && !dragging_) thumbPart_->SetIsMouseOver(false);
 }
 
+// A drag cut short keeps the value it reached.
+void TTrack::CaptureLost() {
+    dragging_ = false;
+    if (thumbPart_) {
+        thumbPart_->SetIsPressedState(false);
+        thumbPart_->SetIsMouseOver(false);
+    }
+}
+
 }  // namespace plat

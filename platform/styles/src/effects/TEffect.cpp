@@ -121,22 +121,25 @@ void TEffect::SetSoftness(float s) {
 
 void TEffect::Changed() {
     composedValid_ = false;
+    // Softness and a shadow's offset decide how far around the part it paints.
+    PaintBoundsChanged();
     if (active_ && !IsLoading()) InvalidateArea();
 }
 
 bool TEffect::shouldShow() const {
     if (!effectEnabled_ || !states_ || triggerBroken_) return false;
     if (trigger_.empty()) return true;
-    if (trigger_.names("IsFocused") && states_->DisableFocusEffect()) return false;
+    if (trigger_.names(ControlState::Focused) && states_->DisableFocusEffect()) return false;
     return trigger_.matches(*states_);
 }
 
 void TEffect::UpdateActive() {
     const bool show = shouldShow();
     if (show == active_) return;
-    // Where it was drawn, and where it will be.
+    // Where it was drawn, and where it will be: the margin it paints in comes and goes with it.
     InvalidateArea();
     active_ = show;
+    PaintBoundsChanged();
     InvalidateArea();
 }
 
@@ -145,9 +148,9 @@ void TEffect::StyleApplied(const TControl& states) {
     UpdateActive();
 }
 
-void TEffect::StateChanged(const TControl& states, std::string_view state) {
+void TEffect::StateChanged(const TControl& states, ControlState changed) {
     states_ = &states;
-    if (trigger_.names(state)) UpdateActive();
+    if (trigger_.names(changed)) UpdateActive();
 }
 
 TEffect::Layout TEffect::layoutFor(float screenScale) const {

@@ -16,7 +16,6 @@ public:
     TNotifyEvent OnChange;
 
     void Click() override;
-    std::optional<bool> StateValue(std::string_view state) const override;
 
 private:
     bool expanded_ = false;

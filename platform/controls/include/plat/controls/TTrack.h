@@ -38,6 +38,7 @@ public:
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseLeave() override;
+    void CaptureLost() override;
     bool CapturesMouse() const override { return true; }
 
 protected:

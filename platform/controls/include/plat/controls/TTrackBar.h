@@ -36,6 +36,7 @@ public:
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     void MouseLeave() override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
     TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
 
     // The thumb in use: the look's "thumb", or the thumb of a nested track; null before a look.

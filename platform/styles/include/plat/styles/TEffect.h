@@ -41,8 +41,9 @@ public:
     // Whether the effect shows now.
     bool IsActive() const { return active_; }
 
+    StateBits WatchedStates() const override { return trigger_.states(); }
     void StyleApplied(const TControl& states) override;
-    void StateChanged(const TControl& states, std::string_view state) override;
+    void StateChanged(const TControl& states, ControlState changed) override;
 
     static constexpr float kFullSoftness = 10;
 
