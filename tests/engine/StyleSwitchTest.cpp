@@ -119,6 +119,14 @@ protected:
         const auto r = b.AbsoluteRect();
         return at(r.left + 3, r.bottom - driver.menuHeight() - 3);
     }
+    // The menu bar's pixels: the system's look, whatever the book.
+    std::vector<std::uint32_t> menuBar() const {
+        const auto& frame = driver.host().frame(driver.window());
+        std::vector<std::uint32_t> bar;
+        for (int y = 0; y < f.MenuBarHeight(); ++y)
+            for (int x = 0; x < frame.width; ++x) bar.push_back(frame.pixel(x, y));
+        return bar;
+    }
     std::uint32_t rowFill(const plat::TControl& row) const {
         const auto r = row.AbsoluteRect();
         return at(r.right - 4, (r.top + r.bottom) / 2 - driver.menuHeight());
@@ -131,6 +139,8 @@ protected:
 TEST_F(StyleSwitch, EachSelectionAssignsOnceAndTheWholeWindowChangesInTheNextFrame) {
     const std::uint32_t defaultBackground = background(), defaultButton = buttonFill(*f.Button1);
     ASSERT_NE(defaultBackground, kBackground);
+    const std::vector<std::uint32_t> systemMenu = menuBar();
+    ASSERT_FALSE(systemMenu.empty());
     struct Step {
         plat::TRadioButton* button;
         plat::TStyleBook* book;
@@ -152,6 +162,7 @@ TEST_F(StyleSwitch, EachSelectionAssignsOnceAndTheWholeWindowChangesInTheNextFra
         EXPECT_EQ(background(), s.background);
         EXPECT_EQ(buttonFill(*f.Button1), s.buttonFill);
         EXPECT_EQ(buttonFill(*f.Button5), s.buttonFill);
+        EXPECT_TRUE(menuBar() == systemMenu) << "the menu bar took a look from the book";
     }
     // The checked one again: no change, no call.
     calls().clear();
