@@ -220,6 +220,10 @@ TEST_F(StyleSwitch, TheComboBoxListWearsTheBookOfTheMomentItOpens) {
     EXPECT_EQ(openAndReadSelectedRow(), kSelection) << "the list keeps the look of its first opening";
     driver.clickOn(*f.RadioButton10);
     EXPECT_EQ(openAndReadSelectedRow(), underDefault) << "the list keeps the book after it was left";
+    // The rows' selections ran on copies: the book's own selection is as it was read.
+    auto* selection = dynamic_cast<const plat::TControl*>(f.StyleBook1->FindStyle("selection"));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->Opacity(), 0.0f);
 }
 
 TEST_F(StyleSwitch, ANewTextInTheFollowedBookRestylesTheWindow) {
