@@ -1,8 +1,8 @@
-// The window in each of its six style books: the switch to a book with the frame that
-// shows it, the first such switch in a new window (what a user's first click costs), and
-// a whole frame in each book at rest and with the panel turned 10 degrees, zoomed to 1.1
-// and the edit box focused (its glow showing, where the book gives it one). Start-up is
-// also timed in a fresh process, the way a user starts the program.
+// The window in each of its six style books: the first switch to a book in a new window
+// (what a user's first click on the switcher costs; the repeated switch is BM_StyleSwitch),
+// and a whole frame in each book at rest and with the panel turned 10 degrees, zoomed to 1.1
+// and a button focused, its glow showing. Start-up is also timed in a fresh process, the
+// way a user starts the program.
 
 #include <benchmark/benchmark.h>
 
@@ -47,23 +47,6 @@ void nameByBook(benchmark::State& state, bool shortened) {
     state.SetLabel(std::string(kBookNames[state.range(0)]) + (shortened ? " (classes not built yet left out)" : ""));
 }
 
-// Each iteration switches from the default look to the book and paints the frame.
-void BM_SwitchToBook(benchmark::State& state) {
-    ShowcaseDriver driver;
-    TForm1& f = driver.form();
-    const bool shortened = readRefusedBooks(f);
-    plat::TStyleBook* target = book(f, state.range(0));
-    for (auto _ : state) {
-        f.SetStyleBook(target);
-        driver.pump();
-        state.PauseTiming();
-        f.SetStyleBook(nullptr);
-        driver.pump();
-        state.ResumeTiming();
-    }
-    nameByBook(state, shortened);
-}
-
 // The first switch to the book in a window just started: anything the book put off
 // until first drawn is paid here.
 void BM_FirstSwitchToBook(benchmark::State& state) {
@@ -101,8 +84,9 @@ void BM_WholeFrameInBook(benchmark::State& state) {
     nameByBook(state, shortened);
 }
 
-// One "Rotate Right" and one "Zoom In" by the user, then a click into the edit box, so the
-// frame has the turned panel at 1.1 and the focus showing.
+// One "Rotate Right" and one "Zoom In" by the user, then a press on the panel's button
+// let go away from it, so the frame has the turned panel at 1.1 and the focus glowing
+// without hover or press.
 void BM_WholeFrameInBookTurnedZoomedFocused(benchmark::State& state) {
     ShowcaseDriver driver;
     TForm1& f = driver.form();
@@ -111,9 +95,11 @@ void BM_WholeFrameInBookTurnedZoomedFocused(benchmark::State& state) {
     driver.pump();
     driver.clickOn(*f.Button3);
     driver.clickOn(*f.Button4);
-    driver.clickOn(*f.Edit1);
-    if (f.Panel1->RotationAngle() != 10.0f || f.Focused() != f.Edit1) {
-        state.SkipWithError("the panel is not turned, or the edit box has no focus");
+    const auto at = driver.centreOf(*f.Button1);
+    driver.press(at.x, at.y);
+    driver.release(600, 460);
+    if (f.Panel1->RotationAngle() != 10.0f || f.Focused() != f.Button1) {
+        state.SkipWithError("the panel is not turned, or its button has no focus");
         return;
     }
     for (auto _ : state) paintWholeWindow(driver);
@@ -134,7 +120,6 @@ void BM_StartUpToFirstFrameFreshProcess(benchmark::State& state) {
     bench::runFreshProcessBenchmark(state, "start-up", 0);
 }
 
-BENCHMARK(BM_SwitchToBook)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSwitchToBook)->DenseRange(0, 5)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeFrameInBook)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeFrameInBookTurnedZoomedFocused)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
