@@ -55,6 +55,71 @@ const ClassInfo& TWidths::StaticClass() {
     return info;
 }
 
+// A holder whose sub-object is of the base class or of a class derived from it that
+// publishes more: a path resolved on one must not be followed blindly on the other.
+class TPart : public TObject {
+    PLAT_CLASS(TPart)
+public:
+    int Size() const { return size_; }
+    void SetSize(int s) { size_ = s; }
+
+private:
+    int size_ = 1;
+};
+
+class TWidePart : public TPart {
+    PLAT_CLASS(TWidePart)
+public:
+    std::string Extra() const { return extra_; }
+    void SetExtra(std::string e) { extra_ = std::move(e); }
+
+private:
+    std::string extra_;
+};
+
+class THolder : public TElement {
+    PLAT_CLASS(THolder)
+public:
+    THolder(bool wide) : TElement(nullptr), part_(wide ? std::make_unique<TWidePart>() : std::make_unique<TPart>()) {}
+    TPart* Part() const { return part_.get(); }
+
+private:
+    std::unique_ptr<TPart> part_;
+};
+
+const ClassInfo& TPart::StaticClass() {
+    static const ClassInfo info =
+        ClassBuilder<TPart>("TPart", nullptr).property<&TPart::Size, &TPart::SetSize>("Size").build();
+    return info;
+}
+const ClassInfo& TWidePart::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TWidePart>("TWidePart", &TPart::StaticClass())
+                                      .property<&TWidePart::Extra, &TWidePart::SetExtra>("Extra")
+                                      .build();
+    return info;
+}
+const ClassInfo& THolder::StaticClass() {
+    static const ClassInfo info =
+        ClassBuilder<THolder>("THolder", &TElement::StaticClass()).object<&THolder::Part>("Part").build();
+    return info;
+}
+
+TEST(Registry, APathFollowsTheClassOfTheSubObjectEachHolderHas) {
+    THolder wide(true), narrow(false);
+    EXPECT_TRUE(findProperty(wide, "Part.Extra").setString("wide"));
+    EXPECT_EQ(static_cast<TWidePart*>(wide.Part())->Extra(), "wide");
+    EXPECT_FALSE(findProperty(narrow, "Part.Extra")) << "the narrow part publishes no Extra";
+    EXPECT_FALSE(findProperty(narrow, "part.extra"));
+
+    // Resolved on the narrow part first, then met on the wide one, in another letter case.
+    EXPECT_TRUE(findProperty(narrow, "Part.Size").setInteger(5));
+    EXPECT_TRUE(findProperty(wide, "PART.size").setInteger(6));
+    EXPECT_EQ(narrow.Part()->Size(), 5);
+    EXPECT_EQ(wide.Part()->Size(), 6);
+    EXPECT_FALSE(findProperty(wide, "Part.Size.More"));
+    EXPECT_FALSE(findProperty(wide, "Part."));
+}
+
 struct Loaded {
     std::string text;  // the document's nodes point into it
     notation::Document document;
