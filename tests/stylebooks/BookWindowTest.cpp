@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
 #include "BookCorpus.h"
 #include "ShowcaseDriver.h"
 #include "StandIn.h"
+#include "plat/controls/TComboBox.h"
 #include "plat/controls/TTextControl.h"
 
 namespace books {
@@ -123,14 +125,14 @@ TEST_P(InTheWindow, HoverAndSelectionShowWhereTheControlIsDrawn) {
     EXPECT_TRUE(f.ListBoxItem5->IsSelected());
 }
 
-// Captions keep at least 4 px from the ends of buttons and inside their frames: found
-// as the pixels that change when the caption is taken away.
-TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
-    driver.clickOn(*switcher(GetParam()));
+// Captions keep at least 4 px from the ends of buttons and inside their frames, and the
+// combo box's clear of its arrow: found as the pixels that change when the caption is
+// taken away.
+void expectCaptionsClearOfTheEdges(ShowcaseDriver& driver) {
+    showcase::TForm1& f = driver.form();
     driver.move(630, 440);
-    plat::TTextControl* buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.SpeedButton1, f.SpeedButton2};
-    plat::TTextControl* marks[] = {f.CheckBox1, f.CheckBox2, f.RadioButton1, f.RadioButton3, f.RadioButton7};
-    auto captionSpan = [&](plat::TTextControl& c) {
+    auto captionSpan = [&](const plat::TControl& c, const std::function<void()>& takeAway,
+                           const std::function<void()>& putBack) {
         const auto box = c.AbsoluteRect().roundedOut();
         auto area = [&] {
             std::vector<std::uint32_t> pixels;
@@ -139,11 +141,10 @@ TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
             return pixels;
         };
         const auto with = area();
-        const std::string caption = c.Text();
-        c.SetText("");
+        takeAway();
         driver.pump();
         const auto without = area();
-        c.SetText(caption);
+        putBack();
         driver.pump();
         int first = box.right, last = box.left - 1;
         const int width = box.right - box.left;
@@ -153,14 +154,43 @@ TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
                 last = std::max(last, box.left + int(i) % width);
             }
         EXPECT_LE(first, last) << c.Name() << ": no caption drawn";
+        return std::pair{first, last};
+    };
+    auto textSpan = [&](plat::TTextControl& c) {
+        const std::string caption = c.Text();
+        const auto [first, last] = captionSpan(c, [&] { c.SetText(""); }, [&] { c.SetText(caption); });
+        const auto box = c.AbsoluteRect().roundedOut();
         return std::pair{first - box.left, box.right - 1 - last};
     };
+    plat::TTextControl* buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.SpeedButton1, f.SpeedButton2};
+    plat::TTextControl* marks[] = {f.CheckBox1, f.CheckBox2, f.RadioButton1, f.RadioButton3, f.RadioButton7};
     for (plat::TTextControl* c : buttons) {
-        const auto [left, right] = captionSpan(*c);
+        const auto [left, right] = textSpan(*c);
         EXPECT_GE(left, 4) << c->Name();
         EXPECT_GE(right, 4) << c->Name();
     }
-    for (plat::TTextControl* c : marks) EXPECT_GE(captionSpan(*c).second, 4) << c->Name();
+    for (plat::TTextControl* c : marks) EXPECT_GE(textSpan(*c).second, 4) << c->Name();
+    // The combo box's caption stays clear of its left end and of the arrow zone (the arrow,
+    // and the line that sets it off where the look draws one).
+    plat::TComboBox& combo = *f.ComboBox1;
+    const int chosen = combo.ItemIndex();
+    const auto [first, last] = captionSpan(combo, [&] { combo.SetItemIndex(-1); }, [&] { combo.SetItemIndex(chosen); });
+    float arrowZone = combo.AbsoluteRect().right;
+    for (const char* part : {"arrow", "separator"})
+        if (const plat::TControl* p = combo.FindStylePart(part)) arrowZone = std::min(arrowZone, p->AbsoluteRect().left);
+    ASSERT_LT(arrowZone, combo.AbsoluteRect().right) << "the combo box's look has no arrow";
+    EXPECT_GE(first - combo.AbsoluteRect().left, 4);
+    EXPECT_GE(std::floor(arrowZone) - 1 - last, 4);
+}
+
+TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
+    driver.clickOn(*switcher(GetParam()));
+    expectCaptionsClearOfTheEdges(driver);
+}
+
+TEST(DefaultLook, CaptionsKeepClearOfTheEdges) {
+    ShowcaseDriver driver;
+    expectCaptionsClearOfTheEdges(driver);
 }
 
 // The label keeps its own size 16 and takes the book's text colour: its brightest pixels
