@@ -86,6 +86,7 @@ void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl
     copy->SetVisible(true);
     applySizeMarkers(*copy, source);
     resourceLink_ = std::move(look);
+    styleSource_ = &source;
     copy->SetParent(this);
     // Backmost: everything else of the control is drawn over its look.
     if (Children().front() != copy) {
@@ -105,6 +106,7 @@ void TStyledControl::removeStyle() {
     if (!resourceLink_) return;
     FreeStyle();
     triggers_.clear();
+    styleSource_ = nullptr;
     std::unique_ptr<TControl> old = std::move(resourceLink_);
 }
 

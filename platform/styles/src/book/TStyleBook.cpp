@@ -22,6 +22,11 @@ bool matchesKey(const TElement& e, std::string_view key) {
     return equalsIgnoringAsciiCase(e.StyleName(), key) && !dynamic_cast<const TStyleDescription*>(&e);
 }
 
+std::function<void(const std::string&)>& platformWarning() {
+    static auto* show = new std::function<void(const std::string&)>;
+    return *show;
+}
+
 bool isStyledControl(const TElement& e) { return dynamic_cast<const styles::IStyledControl*>(&e) != nullptr; }
 
 // Depth first below `parent`, not entering controls that wear styles of their own.
@@ -49,6 +54,8 @@ TStyleBook::TStyleBook(TComponent* owner) : TElement(owner) {}
 TStyleBook::~TStyleBook() { listLoaded(false); }
 
 const std::vector<const TStyleBook*>& TStyleBook::LoadedBooks() { return loadedBooks(); }
+
+void TStyleBook::SetPlatformWarning(std::function<void(const std::string&)> show) { platformWarning() = std::move(show); }
 
 void TStyleBook::SetStyleResource(const std::string& key) {
     if (key == styleResource_) return;
@@ -97,8 +104,13 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
         const auto* description = dynamic_cast<const TStyleDescription*>(children[i]);
         if (!description || description->SuitsThisPlatform()) continue;
         const int line = i < node.children.size() ? node.children[i].line : node.line;
-        refuse(line, "the style is meant for " + description->PlatformTarget() + ", not for this platform " +
-                         std::string(TStyleDescription::kThisPlatform));
+        const std::string& name = description->DescriptionName();
+        std::string warning = "The style ";
+        if (!name.empty()) warning += "\"" + name + "\" ";
+        warning += "is not available for the current platform: it is meant for " + description->PlatformTarget() +
+                   ", and this platform is " + std::string(TStyleDescription::kThisPlatform) + ".";
+        refuse(line, warning);
+        if (platformWarning()) platformWarning()(warning);
         return false;
     }
     root_ = std::move(root);

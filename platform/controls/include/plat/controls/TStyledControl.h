@@ -33,6 +33,7 @@ public:
     void ApplyStyleLookup();
     // The style copy in use, or null.
     TControl* ResourceLink() const override { return resourceLink_.get(); }
+    const TControl* StyleSource() const override { return styleSource_; }
     // A part of the style copy by StyleName, or null. Controls nested in the copy are
     // found, their own looks are not searched.
     TControl* FindStylePart(std::string_view styleName) const;
@@ -79,6 +80,7 @@ private:
 
     std::string styleLookup_;
     std::unique_ptr<TControl> resourceLink_;  // the look: no component of anyone, owned here
+    const TControl* styleSource_ = nullptr;
     bool needsLookup_ = true;
     std::optional<float> fixedWidth_, fixedHeight_;
     styles::StyleTriggers triggers_;

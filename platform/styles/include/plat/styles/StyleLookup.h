@@ -6,6 +6,9 @@
 // keys in the book: the StyleLookup again, the control's default key, and the class name
 // without its first letter + "style". Finally the same keys in the default style,
 // followed by the parent class's name without its first letter + "style".
+//
+// A control nested in a look is sought in the text that look came from in place of the
+// control's book, and takes no look from the looks it already sits in.
 
 #include "plat/styles/IStyledControl.h"
 #include "plat/styles/TStyleBook.h"

@@ -4,6 +4,7 @@
 // that describes itself as meant for other platforms, leaves the book empty; LastError()
 // says why.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ public:
     const std::optional<LoadFault>& LastError() const { return lastError_; }
     // Properties of the last text that were not known or whose values were not taken.
     const std::vector<LoadFault>& Skipped() const { return skipped_; }
+
+    // Shows the user why a style text meant for other platforms was refused; the application
+    // sets it (a message box). Without one the refusal is only kept in LastError().
+    static void SetPlatformWarning(std::function<void(const std::string&)> show);
 
     // The books holding a style tree, the most recently loaded last. The library's default
     // style is not among them.
