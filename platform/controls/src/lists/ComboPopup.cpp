@@ -25,11 +25,13 @@ const ClassInfo& TDropDown::StaticClass() {
 
 ComboPopupList::ComboPopupList(TComponent* owner, TComboBox& combo) : TStyledControl(owner), combo_(combo) {
     SetClipChildren(true);
-    // The combo box's rows are lent to the list while it is open.
+    // The combo box's rows are lent to the list while it is open. Closed, they stand in no
+    // window, so a style switch meanwhile never reached them: they look again on opening.
     for (int i = 0; i < combo_.Count(); ++i) {
         TListBoxItem* item = combo_.ListItems(i);
         rows_.push_back(item);
         item->SetParent(this);
+        item->NeedStyleLookup();
     }
     highlight_ = combo_.ItemIndex();
 }
