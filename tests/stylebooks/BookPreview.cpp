@@ -134,19 +134,23 @@ int main(int argc, char** argv) {
          },
          [&] { driver.key(plat::host::Key::Escape); rest(); }},
     };
+    // First every look at rest, as the window starts, then the states of each book (which
+    // leave their mark on the label and the list).
     std::vector<cairo_surface_t*> shots;
     for (const Look& look : looks) {
         driver.clickOn(*look.button);
         rest();
         shots.push_back(surfaceOf(driver.host().frame(driver.window())));
         cairo_surface_write_to_png(shots.back(), (folder / (std::string(look.name) + ".png")).c_str());
+    }
+    for (const Look& look : looks) {
         if (!look.book) continue;
+        driver.clickOn(*look.button);
         for (const State& s : states) {
             s.show();
             write(look, s.suffix);
             s.undo();
         }
-        driver.clickOn(*look.button);
     }
     bool ok = writeSheet(shots, folder / "showcase-looks.png");
     if (argc == 4) ok = writeSheet(shots, argv[3]) && ok;
