@@ -9,7 +9,6 @@
 
 #include "BookCorpus.h"
 #include "ShowcaseDriver.h"
-#include "StandIn.h"
 #include "plat/controls/TComboBox.h"
 #include "plat/controls/TTextControl.h"
 
@@ -33,20 +32,15 @@ int brightness(std::uint32_t p) {
     return c.r + c.g + c.b;
 }
 
-// Until every class of the books is built, the window's books are read again without the
-// objects it cannot make yet. False when a book is refused even so.
-bool readRefusedBooks(showcase::TForm1& f) {
+// The window read every book as stored: none was refused.
+bool everyBookRead(showcase::TForm1& f) {
     plat::TStyleBook* all[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (!all[i]->IsEmpty()) continue;
-        if (!all[i]->LoadStyleText(knownClassesOnly(book(expectations()[i].name)->text))) return false;
-    }
-    return true;
+    return std::none_of(std::begin(all), std::end(all), [](plat::TStyleBook* b) { return b->IsEmpty(); });
 }
 
 class InTheWindow : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { ASSERT_TRUE(readRefusedBooks(f)); }
+    void SetUp() override { ASSERT_TRUE(everyBookRead(f)); }
     std::uint32_t at(float x, float y) const {
         return driver.host().frame(driver.window()).pixel(int(x), int(y + driver.menuHeight()));
     }
@@ -214,7 +208,7 @@ TEST_P(InTheWindow, LabelTextTakesTheBooksColourAtItsOwnSize) {
 TEST(TrackBarHeight, FollowsTheLastStyleThatFixesIt) {
     ShowcaseDriver driver;
     showcase::TForm1& f = driver.form();
-    ASSERT_TRUE(readRefusedBooks(f));
+    ASSERT_TRUE(everyBookRead(f));
     const float start = f.TrackBar1->Height();
     driver.clickOn(*f.RadioButton4);
     EXPECT_EQ(f.TrackBar1->Height(), start);
