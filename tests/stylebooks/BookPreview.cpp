@@ -95,6 +95,14 @@ int main(int argc, char** argv) {
     std::vector<plat::TListBoxItem*> extraRows;
     const std::vector<State> states{
         {"-hover", [&] { const auto at = driver.centreOf(*f.Button1); driver.move(at.x, at.y); }, rest},
+        {"-pointed",
+         [&] {
+             const auto at = driver.centreOf(*f.CheckBox2);
+             driver.move(at.x - 30, at.y);
+         },
+         rest},
+        {"-pointed-track", [&] { const auto at = driver.centreOf(*f.TrackBar1); driver.move(at.x - 42, at.y); }, rest},
+        {"-pointed-combo", [&] { const auto at = driver.centreOf(*f.ComboBox1); driver.move(at.x, at.y); }, rest},
         {"-pressed", [&] { const auto at = driver.centreOf(*f.Button1); driver.press(at.x, at.y); },
          [&] { driver.release(630, 440); }},
         {"-focused", [&] { driver.clickOn(*f.Edit1); rest(); }, [] {}},

@@ -79,7 +79,8 @@ void markBox(Writer& w, const Ctx& c, bool round, double size) {
     if (!round) radius(w, f.smallRadius);
     w.open(shape).name("hover").align("alContents").num("Opacity", 0);
     fillNone(w);
-    stroke(w, p.accentBorder);
+    // The bright accent: the rim must light up against the mark's own, not sink into it.
+    stroke(w, p.accentSolid);
     if (!round) radius(w, f.smallRadius);
     fadeIn(w, "IsMouseOver");
     w.close();
