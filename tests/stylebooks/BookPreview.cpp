@@ -1,5 +1,5 @@
 // Pictures of the real window in each look, made on the headless host:
-//     stylebook_preview <folder> [--readme <file>]
+//     stylebook_preview <folder> [--readme <file>] [--scale <display scale>]
 // writes one frame per switcher button (none.png, AquaGraphite.png, ...) and, for each
 // book, the states a user can bring about (hover, pressed, focused, checked, a chosen
 // row, the list scrolled, the drop-down open), and showcase-looks.png, the default look
@@ -56,13 +56,21 @@ bool writeSheet(const std::vector<cairo_surface_t*>& shots, const std::filesyste
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--readme") == 0)) {
-        std::fprintf(stderr, "usage: stylebook_preview <folder> [--readme <file>]\n");
+    const char* readme = nullptr;
+    double scale = 1;
+    bool usage = argc < 2 || argc % 2 != 0;
+    for (int i = 2; !usage && i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--readme") == 0) readme = argv[i + 1];
+        else if (std::strcmp(argv[i], "--scale") == 0) usage = !(std::sscanf(argv[i + 1], "%lf", &scale) == 1 && scale >= 1 && scale <= 4);
+        else usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: stylebook_preview <folder> [--readme <file>] [--scale 1..4]\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    ShowcaseDriver driver;
+    ShowcaseDriver driver(scale);
     showcase::TForm1& f = driver.form();
     struct Look {
         const char* name;
@@ -161,7 +169,7 @@ int main(int argc, char** argv) {
         }
     }
     bool ok = writeSheet(shots, folder / "showcase-looks.png");
-    if (argc == 4) ok = writeSheet(shots, argv[3]) && ok;
+    if (readme) ok = writeSheet(shots, readme) && ok;
     for (auto* s : shots) cairo_surface_destroy(s);
     if (!ok) std::fprintf(stderr, "stylebook_preview: a picture could not be written\n");
     return ok ? 0 : 1;
