@@ -6,6 +6,7 @@
 #include "StyleTexts.h"
 #include "TestWindow.h"
 #include "plat/controls/TCustomButton.h"
+#include "plat/controls/TExpanderButton.h"
 #include "plat/controls/TListBox.h"
 #include "plat/controls/TListBoxItem.h"
 #include "plat/controls/TPathLabel.h"
@@ -295,3 +296,43 @@ TEST_F(NestedControls, ANestedControlTakesItsLookFromTheTextOfTheLookItSitsIn) {
 }
 
 }  // namespace
+
+// The expander button's look follows IsExpanded, raised by a click and by its property.
+TEST_F(NestedControls, AnExpanderButtonsLookFollowsItsExpandedState) {
+    auto book = bookFrom(styleText(R"(  object TLayout
+    StyleName = 'expanderbuttonstyle'
+    object TRectangle
+      StyleName = 'button'
+      Align = alContents
+      Opacity = 0.000000000000000000
+      Fill.Color = xFF00A000
+      Stroke.Kind = bkNone
+      object TFloatAnimation
+        Duration = 0.100000000000000000
+        PropertyName = 'Opacity'
+        StartValue = 0.000000000000000000
+        StopValue = 1.000000000000000000
+        Trigger = 'IsExpanded=true'
+        TriggerInverse = 'IsExpanded=false'
+      end
+    end
+  end
+)"));
+    form->SetStyleBook(book.get());
+    auto* expander = add<TExpanderButton>(10, 10, 20, 20);
+    show();
+    ASSERT_NE(expander->ResourceLink(), nullptr);
+    const std::uint32_t closed = pixel(20, 20);
+    EXPECT_NE(closed, 0xFF00A000u);
+    for (bool expanded : {true, false}) {
+        host.click(form->WindowHandle(), 20, 20);
+        pump();
+        advance(0.2);
+        EXPECT_EQ(expander->IsExpanded(), expanded);
+        EXPECT_EQ(pixel(20, 20), expanded ? 0xFF00A000u : closed);
+    }
+    // Set from outside, the look follows too.
+    expander->SetIsExpanded(true);
+    advance(0.2);
+    EXPECT_EQ(pixel(20, 20), 0xFF00A000u);
+}

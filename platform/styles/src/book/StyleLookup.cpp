@@ -31,21 +31,20 @@ private:
 };
 
 // The book whose text holds the look a nested control sits in: its own look is sought in
-// that same text first. Null for a control that sits in no look, or in a look whose text
-// has gone.
+// that same text first. Null for a control that sits in no look, or in a look whose book
+// is gone. Books are compared, never read through: the look may be older than the text.
 const TStyleBook* bookOfEnclosingLook(const TControl& control, const TStyleBook* windowBook) {
     const TElement* below = &control;
-    const TControl* source = nullptr;
-    for (const TElement* e = control.Parent(); e && !source; below = e, e = e->Parent())
-        if (const auto* styled = dynamic_cast<const IStyledControl*>(e); styled && styled->ResourceLink() == below)
-            source = styled->StyleSource();
-    if (!source) return nullptr;
-    const TElement* root = source;
-    while (root->Parent()) root = root->Parent();
-    if (windowBook && windowBook->Root() == root) return windowBook;
-    if (DefaultStyle().Root() == root) return &DefaultStyle();
-    for (const TStyleBook* b : TStyleBook::LoadedBooks())
-        if (b->Root() == root) return b;
+    for (const TElement* e = control.Parent(); e; below = e, e = e->Parent()) {
+        const auto* styled = dynamic_cast<const IStyledControl*>(e);
+        if (!styled || styled->ResourceLink() != below) continue;
+        const TStyleBook* source = styled->StyleSourceBook();
+        if (!source) return nullptr;
+        if (source == windowBook || source == &DefaultStyle()) return source;
+        for (const TStyleBook* b : TStyleBook::LoadedBooks())
+            if (b == source) return b;
+        return nullptr;
+    }
     return nullptr;
 }
 
@@ -93,21 +92,28 @@ private:
 
 }  // namespace
 
-TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control) {
+TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control, const TStyleBook** foundIn) {
+    const TStyleBook* unused = nullptr;
+    const TStyleBook*& in = foundIn ? *foundIn : unused;
+    in = nullptr;
     const Search search(control);
     // A control nested in a look takes its own look from the same text as that look.
     if (const TStyleBook* same = bookOfEnclosingLook(control.AsControl(), book)) book = same;
     const std::string& lookup = control.StyleLookup();
     // First the control's own key: in its book, in the default style, then in every other
     // book the application holds, the most recently loaded first.
+    const auto from = [&in](const TStyleBook& b, TControl* found) {
+        if (found) in = &b;
+        return found;
+    };
     if (!lookup.empty()) {
         if (book)
-            if (TControl* found = search.in(*book, lookup)) return found;
-        if (TControl* found = search.in(DefaultStyle(), lookup)) return found;
+            if (TControl* found = from(*book, search.in(*book, lookup))) return found;
+        if (TControl* found = from(DefaultStyle(), search.in(DefaultStyle(), lookup))) return found;
         const auto& loaded = TStyleBook::LoadedBooks();
         for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
             if (*it != book)
-                if (TControl* found = search.in(**it, lookup)) return found;
+                if (TControl* found = from(**it, search.in(**it, lookup))) return found;
     }
     // Then the candidates in the control's book: the StyleLookup, the control's default
     // key, its class key...
@@ -117,10 +123,10 @@ TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control)
     keys.add(control.DefaultStyleLookupName());
     keys.add(classKey(&cls));
     if (book)
-        if (TControl* found = search.in(*book, keys)) return found;
+        if (TControl* found = from(*book, search.in(*book, keys))) return found;
     // ...and finally the same in the default style, followed by the parent class's key.
     keys.add(classKey(cls.parent));
-    return search.in(DefaultStyle(), keys);
+    return from(DefaultStyle(), search.in(DefaultStyle(), keys));
 }
 
 }  // namespace plat::styles

@@ -51,7 +51,26 @@ const ClassInfo& TStyleBook::StaticClass() {
 
 TStyleBook::TStyleBook(TComponent* owner) : TElement(owner) {}
 
-TStyleBook::~TStyleBook() { listLoaded(false); }
+TStyleBook::~TStyleBook() {
+    listLoaded(false);
+    // Out of the list first: a follower letting go calls back to be removed.
+    const std::vector<styles::IStyleBookFollower*> followers = std::move(followers_);
+    followers_.clear();
+    for (styles::IStyleBookFollower* f : followers) f->StyleBookGone(*this);
+}
+
+void TStyleBook::AddFollower(styles::IStyleBookFollower& follower) {
+    if (std::find(followers_.begin(), followers_.end(), &follower) == followers_.end()) followers_.push_back(&follower);
+}
+
+void TStyleBook::RemoveFollower(styles::IStyleBookFollower& follower) {
+    followers_.erase(std::remove(followers_.begin(), followers_.end(), &follower), followers_.end());
+}
+
+void TStyleBook::textChanged() const {
+    const std::vector<styles::IStyleBookFollower*> followers = followers_;
+    for (styles::IStyleBookFollower* f : followers) f->StyleBookChanged(*this);
+}
 
 const std::vector<const TStyleBook*>& TStyleBook::LoadedBooks() { return loadedBooks(); }
 
@@ -75,15 +94,22 @@ void TStyleBook::Loaded() {
 }
 
 void TStyleBook::readResource() {
-    Clear();
-    if (styleResource_.empty()) return;
+    if (styleResource_.empty()) return Clear();
     const std::string_view text = resources::find(styleResource_);
-    if (text.empty()) return refuse(0, "no style text is embedded under the key '" + styleResource_ + "'");
+    if (text.empty()) {
+        refuse(0, "no style text is embedded under the key '" + styleResource_ + "'");
+        return textChanged();
+    }
     LoadStyleText(text);
 }
 
 bool TStyleBook::LoadStyleText(std::string_view text) {
-    Clear();
+    // Taken or refused, the book's content is new: whoever follows it looks again.
+    struct Tell {
+        const TStyleBook& book;
+        ~Tell() { book.textChanged(); }
+    } tell{*this};
+    clearTree();
     // Style texts are made of the style classes; make sure the registry knows them.
     registerStyleClasses();
     notation::ReadResult read = notation::read(text);
@@ -120,6 +146,11 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
 }
 
 void TStyleBook::Clear() {
+    clearTree();
+    textChanged();
+}
+
+void TStyleBook::clearTree() {
     listLoaded(false);
     root_.reset();
     lastError_.reset();
@@ -127,7 +158,7 @@ void TStyleBook::Clear() {
 }
 
 void TStyleBook::refuse(int line, std::string message) {
-    Clear();
+    clearTree();
     lastError_ = LoadFault{line, std::move(message)};
 }
 

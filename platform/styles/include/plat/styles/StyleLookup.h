@@ -21,7 +21,8 @@ namespace plat::styles {
 
 // The style object to copy for the control, or null when neither source has one.
 // `book` may be null (the window follows no book).
-TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control);
+// `foundIn`, when given, is told the book (or the default style) the object stands in.
+TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control, const TStyleBook** foundIn = nullptr);
 
 // The library's own look, read from its embedded text the first time it is asked for and
 // kept for the rest of the run.

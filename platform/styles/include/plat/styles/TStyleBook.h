@@ -19,7 +19,18 @@ namespace plat {
 class TStyleBook;
 namespace styles {
 const TStyleBook& DefaultStyle();
-}
+
+// A window that takes its looks from a book: told when the book's text changes, so that
+// it restyles, and when the book goes, so that it lets go of it.
+class IStyleBookFollower {
+public:
+    virtual void StyleBookChanged(const TStyleBook& book) = 0;
+    virtual void StyleBookGone(const TStyleBook& book) = 0;
+
+protected:
+    ~IStyleBookFollower() = default;
+};
+}  // namespace styles
 
 class TStyleBook : public TElement {
     PLAT_CLASS(TStyleBook)
@@ -36,6 +47,10 @@ public:
     // is then empty.
     bool LoadStyleText(std::string_view text);
     void Clear();
+
+    // Windows following the book hear of every new text, taken or refused, and of its end.
+    void AddFollower(styles::IStyleBookFollower& follower);
+    void RemoveFollower(styles::IStyleBookFollower& follower);
 
     // The outermost object of the text; null when the book is empty.
     const TElement* Root() const { return root_.get(); }
@@ -66,6 +81,8 @@ private:
     void readResource();
     void refuse(int line, std::string message);
     void listLoaded(bool listed);
+    void clearTree();
+    void textChanged() const;
 
     std::string styleResource_;
     std::unique_ptr<TElement> root_;
@@ -73,6 +90,7 @@ private:
     std::vector<LoadFault> skipped_;
     bool pendingRead_ = false;
     bool unlisted_ = false;  // the default style stays out of LoadedBooks()
+    std::vector<styles::IStyleBookFollower*> followers_;
 };
 
 }  // namespace plat
