@@ -1,5 +1,6 @@
 // States a user brings about under each book, on the real window: the list box's scroll
-// bar when its rows do not fit, the drop-down after a switch, a speed button held down.
+// bar when its rows do not fit, the drop-down after a switch, a speed button held down, an
+// unchecked mark on its surface.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,6 +163,25 @@ TEST_P(BookStates, SpeedButtonHeldDownLooksDownAwayFromThePointer) {
     rest();
     EXPECT_FALSE(button.IsPressed());
     EXPECT_EQ(pixelsOf(driver, button), up);
+}
+
+// An unchecked box or dot stands out from the surface it sits on, so a user sees there is
+// something to click: its rim differs clearly from the surface beside the caption.
+TEST_P(BookStates, UncheckedMarksShowOnTheirSurface) {
+    for (plat::TControl* c : std::initializer_list<plat::TControl*>{f.CheckBox2, f.RadioButton2, f.RadioButton3}) {
+        const auto box = c->AbsoluteRect().roundedOut();
+        const auto& frame = driver.host().frame(driver.window());
+        const int midY = (box.top + box.bottom) / 2;
+        const std::uint32_t surface = frame.pixel(box.right - 2, midY);
+        int strongest = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.left + 20; ++x) {
+                const std::uint32_t p = frame.pixel(x, y);
+                for (int shift : {16, 8, 0})
+                    strongest = std::max(strongest, std::abs(int(p >> shift & 0xFF) - int(surface >> shift & 0xFF)));
+            }
+        EXPECT_GE(strongest, 32) << c->Name() << " hardly shows on " << std::hex << surface;
+    }
 }
 
 }  // namespace
