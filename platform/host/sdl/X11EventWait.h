@@ -18,8 +18,8 @@ namespace plat::host {
 
 class X11EventWait {
 public:
-    // `display`: SDL's connection. Takes over SIGINT and SIGTERM where they have no handler
-    // or SDL's; throws std::runtime_error when the pipe cannot be made.
+    // `display`: SDL's connection. Takes over SIGINT and SIGTERM unless they are ignored,
+    // and hands them back as found; throws std::runtime_error when the pipe cannot be made.
     explicit X11EventWait(_XDisplay* display);
     ~X11EventWait();
     X11EventWait(const X11EventWait&) = delete;
