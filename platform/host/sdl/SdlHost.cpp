@@ -284,6 +284,10 @@ void SdlHost::clientSize(WindowId window, int& width, int& height) const {
     state_->window(window).clientSize(width, height);
 }
 
+void SdlHost::resizeWindow(WindowId window, int width, int height) {
+    state_->window(window).resize(width, height);
+}
+
 void SdlHost::present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) {
     state_->window(window).present(frame, dirty);
 }
