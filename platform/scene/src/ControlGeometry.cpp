@@ -100,7 +100,7 @@ void TControl::invalidateMatrix() const {
     matrixValid_ = false;
     boundsValid_ = false;
     for (TElement* e : Children())
-        if (auto* c = dynamic_cast<TControl*>(e)) c->invalidateMatrix();
+        if (auto* c = AsControl(e)) c->invalidateMatrix();
 }
 
 void TControl::geometryChanged() {

@@ -14,7 +14,7 @@ TControl* TControl::ObjectAtPoint(gfx::PointF clientPoint) {
     if (clipChildren_ && !PointInObject(clientPoint)) return nullptr;
     const auto& children = Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* c = dynamic_cast<TControl*>(*it))
+        if (auto* c = AsControl(*it))
             if (TControl* hit = c->ObjectAtPoint(clientPoint)) return hit;
     if (hitTest_ && PointInObject(clientPoint)) return this;
     return nullptr;

@@ -16,7 +16,7 @@ gfx::RectF TControl::PaintBounds() const {
     gfx::RectF r = AbsoluteMatrix().mapRect({-m, -m, width_ + m, height_ + m});
     if (!clipChildren_)
         for (TElement* e : Children())
-            if (auto* c = dynamic_cast<TControl*>(e); c && c->visible_) r = r.united(c->PaintBounds());
+            if (auto* c = AsControl(e); c && c->visible_) r = r.united(c->PaintBounds());
     bounds_ = r;
     boundsValid_ = true;
     return r;
@@ -65,7 +65,7 @@ void TControl::PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty) {
     Paint(canvas);
     if (clipChildren_) canvas.clipRect(LocalRect());
     for (TElement* e : Children())
-        if (auto* c = dynamic_cast<TControl*>(e)) c->PaintTo(canvas, dirty);
+        if (auto* c = AsControl(e)) c->PaintTo(canvas, dirty);
     canvas.setMatrix(AbsoluteMatrix());
     AfterPaint(canvas);
     if (layered) canvas.endLayer();

@@ -58,6 +58,7 @@ TControl::TControl(TComponent* owner)
       padding_(std::make_unique<TBounds>()),
       margins_(std::make_unique<TBounds>()),
       touch_(std::make_unique<TTouchManager>()) {
+    MarkAsControl(true);
     position_->OnChange = [this] {
         TransformChanged();
         parentRealign();
@@ -76,6 +77,7 @@ TControl::~TControl() {
         scene->ControlRemoved(*this);
         scene->InvalidateRect(PaintBounds());
     }
+    MarkAsControl(false);
 }
 
 
@@ -167,19 +169,23 @@ bool TControl::IsEnabledInChain() const {
 
 std::vector<TControl*> TControl::Controls() const {
     std::vector<TControl*> list;
+    list.reserve(Children().size());
     for (TElement* e : Children())
-        if (auto* c = dynamic_cast<TControl*>(e)) list.push_back(c);
+        if (TControl* c = AsControl(e)) list.push_back(c);
     return list;
 }
 
+// Each control remembers its window, taken from the nearest control above it, so a lookup
+// costs one step for a control whose parent already knows. The memory goes when the control
+// moves (ParentChanged) and when the window goes (SceneGoing), for the whole subtree.
 IScene* TControl::Scene() const {
     if (!sceneKnown_) {
-        scene_ = nullptr;
-        for (const TElement* e = this; e; e = e->Parent())
-            if (auto* scene = dynamic_cast<const IScene*>(e)) {
-                scene_ = const_cast<IScene*>(scene);
-                break;
-            }
+        scene_ = OwnScene();
+        if (!scene_) {
+            const TElement* above = Parent();
+            while (above && !above->IsControl()) above = above->Parent();
+            if (above) scene_ = static_cast<const TControl*>(above)->Scene();
+        }
         sceneKnown_ = true;
     }
     return scene_;
@@ -188,12 +194,12 @@ IScene* TControl::Scene() const {
 void TControl::forgetScene() {
     sceneKnown_ = false;
     for (TElement* e : Children())
-        if (auto* c = dynamic_cast<TControl*>(e)) c->forgetScene();
+        if (TControl* c = AsControl(e)) c->forgetScene();
 }
 
 void TControl::AddElement(TElement* child) {
     TElement::AddElement(child);
-    if (auto* c = dynamic_cast<TControl*>(child)) {
+    if (TControl* c = AsControl(child)) {
         c->invalidateMatrix();
         PaintBoundsChanged();
         if ((c->prepareSelf_ || c->prepareBelow_) && !prepareBelow_) {
@@ -206,7 +212,7 @@ void TControl::AddElement(TElement* child) {
 }
 
 void TControl::RemoveElement(TElement* child) {
-    if (auto* c = dynamic_cast<TControl*>(child)) {
+    if (TControl* c = AsControl(child)) {
         c->InvalidateArea();
         if (IScene* scene = Scene()) scene->ControlRemoved(*c);
     }
@@ -216,7 +222,7 @@ void TControl::RemoveElement(TElement* child) {
 }
 
 void TControl::ParentChanged() {
-    parentControl_ = dynamic_cast<TControl*>(Parent());
+    parentControl_ = AsControl(Parent());
     forgetScene();
     invalidateMatrix();
 }

@@ -62,6 +62,7 @@ TForm::~TForm() {
     menuBar_.reset();
     if (services_.host && window_ != host::kNoWindow) services_.host->destroyWindow(window_);
     if (formOwner_) formOwner_->FormDestroyed(*this);
+    SceneGoing();
 }
 
 void TForm::SetCaption(const std::string& c) {

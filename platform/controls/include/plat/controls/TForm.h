@@ -137,6 +137,7 @@ public:
     std::string DefaultStyleLookupName() const override { return "backgroundstyle"; }
 
 protected:
+    IScene* OwnScene() const override { return const_cast<TForm*>(this); }
     void Loaded() override;
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;

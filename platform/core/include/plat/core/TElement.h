@@ -16,6 +16,9 @@ public:
     ~TElement() override;
 
     TElement* Parent() const { return parent_; }
+    // True for the visual elements of the scene layer, which mark themselves so; asking
+    // this in place of a dynamic_cast keeps tree walks cheap.
+    bool IsControl() const { return isControl_; }
     // Moves the element under `parent` (last among its children), or out of the tree.
     void SetParent(TElement* parent);
 
@@ -44,8 +47,13 @@ protected:
     void attachChild(TElement* child, std::size_t index);
     void detachChild(TElement* child);
 
+    // Set by the constructor of the scene's visual base class and cleared by its destructor,
+    // so an element whose visual part is gone is no longer taken for one.
+    void MarkAsControl(bool isControl) { isControl_ = isControl; }
+
 private:
     TElement* parent_ = nullptr;
+    bool isControl_ = false;
     std::vector<TElement*> children_;
     std::string styleName_;
 };

@@ -127,6 +127,11 @@ public:
     void PrepareMarked();
 
     TControl* ParentControl() const { return parentControl_; }
+    // The element as a control, or null; a tag check, not a dynamic_cast.
+    static TControl* AsControl(TElement* e) { return e && e->IsControl() ? static_cast<TControl*>(e) : nullptr; }
+    static const TControl* AsControl(const TElement* e) {
+        return e && e->IsControl() ? static_cast<const TControl*>(e) : nullptr;
+    }
     std::vector<TControl*> Controls() const;
     IScene* Scene() const;
 
@@ -199,6 +204,13 @@ protected:
 
     void TransformChanged();
     void SizeChanged(float oldWidth, float oldHeight);
+
+    // The window this control is itself, if it is one. A window overrides this; while it is
+    // being destroyed the override no longer runs, so a window going is no longer one.
+    virtual IScene* OwnScene() const { return nullptr; }
+    // A window calls this as the last thing it does while still whole: the controls below
+    // it forget it, so none reaches it through a remembered pointer afterwards.
+    void SceneGoing() { forgetScene(); }
 
 private:
     void invalidateMatrix() const;
