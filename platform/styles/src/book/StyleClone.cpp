@@ -69,6 +69,8 @@ void copyProperty(const PropertyInfo& p, const TObject& from, TObject& to) {
         case PropertyKind::Reference: return copyValue<TComponent*>(p, from, to);
         case PropertyKind::Object: {
             const auto& accessor = p.as<ObjectAccessor>();
+            // A sub-object neither side has built yet holds its defaults on both.
+            if (accessor.existing && !accessor.existing(from) && !accessor.existing(to)) return;
             TObject* sub = accessor.get(const_cast<TObject&>(from));
             TObject* target = accessor.get(to);
             if (sub && target) copyProperties(*sub, *target);

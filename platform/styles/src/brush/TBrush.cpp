@@ -6,16 +6,28 @@ const ClassInfo& TBrush::StaticClass() {
     static const ClassInfo info = ClassBuilder<TBrush>("TBrush", nullptr)
                                       .property<&TBrush::Kind, &TBrush::SetKind>("Kind")
                                       .color<&TBrush::Color, &TBrush::SetColor>("Color")
-                                      .object<&TBrush::Gradient>("Gradient")
-                                      .object<&TBrush::Bitmap>("Bitmap")
+                                      .lazyObject<&TBrush::Gradient, &TBrush::ExistingGradient>("Gradient")
+                                      .lazyObject<&TBrush::Bitmap, &TBrush::ExistingBitmap>("Bitmap")
                                       .build();
     return info;
 }
 
-TBrush::TBrush(TBrushKind kind, std::uint32_t color)
-    : kind_(kind), color_(color), gradient_(std::make_unique<TGradient>()), bitmap_(std::make_unique<TBrushBitmap>()) {
-    gradient_->OnChange = [this] { changed(); };
-    bitmap_->OnChange = [this] { changed(); };
+TBrush::TBrush(TBrushKind kind, std::uint32_t color) : kind_(kind), color_(color) {}
+
+TGradient* TBrush::Gradient() const {
+    if (!gradient_) {
+        gradient_ = std::make_unique<TGradient>();
+        gradient_->OnChange = [this] { const_cast<TBrush*>(this)->changed(); };
+    }
+    return gradient_.get();
+}
+
+TBrushBitmap* TBrush::Bitmap() const {
+    if (!bitmap_) {
+        bitmap_ = std::make_unique<TBrushBitmap>();
+        bitmap_->OnChange = [this] { const_cast<TBrush*>(this)->changed(); };
+    }
+    return bitmap_.get();
 }
 
 void TBrush::SetKind(TBrushKind k) {
@@ -42,10 +54,10 @@ const gfx::Brush& TBrush::ToGfx() const {
         case TBrushKind::bkSolid: b = gfx::Brush::solid(color_); break;
         case TBrushKind::bkGradient:
             b.kind = gfx::BrushKind::Gradient;
-            b.gradient = gradient_->ToGfx();
+            b.gradient = Gradient()->ToGfx();
             break;
         case TBrushKind::bkBitmap:
-            b = gfx::Brush::picture(bitmap_->Bitmap()->Image(), bitmap_->GfxWrapMode());
+            b = gfx::Brush::picture(Bitmap()->Bitmap()->Image(), Bitmap()->GfxWrapMode());
             break;
         case TBrushKind::bkNone:
         case TBrushKind::bkResource:

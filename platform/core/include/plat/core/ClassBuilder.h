@@ -166,6 +166,21 @@ public:
         return *this;
     }
 
+    // A sub-object built when first asked for. Get builds it; Existing: `Sub* (C::*)() const`
+    // gives it only once built, so a copy can pass over one that was never used.
+    template <auto Get, auto Existing>
+    ClassBuilder& lazyObject(std::string_view name) {
+        using Sub = std::remove_pointer_t<typename detail::MemberTraits<decltype(Get)>::Value>;
+        static const ObjectAccessor accessor{
+            [](TObject& o) -> TObject* { return (static_cast<C&>(o).*Get)(); },
+            [](const TObject& o) -> TObject* { return (static_cast<const C&>(o).*Existing)(); }};
+        PropertyInfo p{name, PropertyKind::Object};
+        p.targetClass = &Sub::StaticClass();
+        p.accessor = &accessor;
+        info_.properties.push_back(p);
+        return *this;
+    }
+
     // Bytes. Set: `bool (C::*)(std::span<const std::uint8_t>)`, false when the payload is refused.
     template <auto Set>
     ClassBuilder& binary(std::string_view name) {

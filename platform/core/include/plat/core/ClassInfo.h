@@ -49,6 +49,9 @@ struct CollectionAccessor {
 
 struct ObjectAccessor {
     TObject* (*get)(TObject&);
+    // For a sub-object built only when first asked for: the one built so far, or null.
+    // Null for sub-objects that always exist.
+    TObject* (*existing)(const TObject&) = nullptr;
 };
 struct BinaryAccessor {
     bool (*set)(TObject&, std::span<const std::uint8_t>);  // false: payload refused

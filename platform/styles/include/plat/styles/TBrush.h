@@ -26,8 +26,11 @@ public:
     void SetKind(TBrushKind k);
     std::uint32_t Color() const { return color_; }
     void SetColor(std::uint32_t c);
-    TGradient* Gradient() const { return gradient_.get(); }
-    TBrushBitmap* Bitmap() const { return bitmap_.get(); }
+    // Built when first asked for: most brushes are solid and never need either.
+    TGradient* Gradient() const;
+    TBrushBitmap* Bitmap() const;
+    TGradient* ExistingGradient() const { return gradient_.get(); }
+    TBrushBitmap* ExistingBitmap() const { return bitmap_.get(); }
 
     // The brush to paint with; rebuilt only after a change.
     const gfx::Brush& ToGfx() const;
@@ -42,8 +45,8 @@ protected:
 private:
     TBrushKind kind_;
     std::uint32_t color_;
-    std::unique_ptr<TGradient> gradient_;
-    std::unique_ptr<TBrushBitmap> bitmap_;
+    mutable std::unique_ptr<TGradient> gradient_;
+    mutable std::unique_ptr<TBrushBitmap> bitmap_;
     mutable gfx::Brush built_;
     mutable bool builtValid_ = false;
 };
