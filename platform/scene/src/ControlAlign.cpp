@@ -16,6 +16,14 @@ void TControl::parentRealign() {
 
 void TControl::Realign() {
     if (realigning_ || IsLoading()) return;
+    // Most controls (every leaf of a look) have no aligned child: nothing to place, and no
+    // list of children to make.
+    const auto& children = Children();
+    if (std::none_of(children.begin(), children.end(), [](const TElement* e) {
+            const TControl* c = AsControl(e);
+            return c && c->visible_ && c->align_ != TAlignLayout::alNone;
+        }))
+        return;
     realigning_ = true;
     gfx::RectF area = ContentRect();
     const gfx::RectF full = area;
