@@ -84,5 +84,3 @@ void BM_RotateRepaintScaled(benchmark::State& state) {
 BENCHMARK(BM_RotateRepaintScaled)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
