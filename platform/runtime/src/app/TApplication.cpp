@@ -61,13 +61,13 @@ void TApplication::Initialize() {
     // configuration and the window's icons need nothing of it, so they are made meanwhile.
     // The worker touches no object of the library, only fontconfig and the embedded data.
     std::vector<host::IconImage> icons;
-    std::thread beforeWindow;
+    std::jthread beforeWindow;  // joined on every way out, a throw included
     const auto prepare = [&icons] {
         gfx::loadFontConfiguration();
         icons = loadWindowIcons();
     };
     if (host_) prepare();
-    else beforeWindow = std::thread(prepare);
+    else beforeWindow = std::jthread(prepare);
     registerControlClasses();
     if (!host_) {
         // Without a window system there is nothing to show and nobody to tell but the
@@ -75,6 +75,7 @@ void TApplication::Initialize() {
         try {
             UseHost(std::make_unique<host::SdlHost>());
         } catch (const std::exception& e) {
+            // exit() unwinds nothing: the worker is done before the statics it reads go.
             beforeWindow.join();
             std::fprintf(stderr, "%s\n", e.what());
             std::exit(1);
