@@ -214,7 +214,12 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
                 got = SDL_WaitEventTimeout(&event, ms >= INT_MAX ? INT_MAX : static_cast<int>(ms));
             }
         }
-        if (!got) return false;
+        // SDL counts its timeout in whole milliseconds of its own clock, so it can give up
+        // a little before our deadline: wait out the rest rather than return early.
+        if (!got) {
+            if (limited && deadline - now() > 0) continue;
+            return false;
+        }
         if (std::optional<Event> translated = state_->translator.translate(event)) {
             out = std::move(*translated);
             return true;

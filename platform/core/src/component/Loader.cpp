@@ -1,6 +1,7 @@
 #include "plat/core/Loader.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "plat/core/ClassInfo.h"
@@ -30,7 +31,11 @@ std::optional<float> asFloat(const Value& v) {
     if (first != last && *first == '+') ++first;
     auto [ptr, ec] = std::from_chars(first, last, f);
     if (ec == std::errc() && ptr == last) return f;
-    return static_cast<float>(v.number);
+    // Out of range either way: too small rounds to zero (or a denormal), too large does not
+    // fit at all and is an unfit value rather than infinity.
+    const float rounded = static_cast<float>(v.number);
+    if (!std::isfinite(rounded)) return std::nullopt;
+    return rounded;
 }
 
 std::optional<bool> asBool(const Value& v) {
