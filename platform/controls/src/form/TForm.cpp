@@ -145,13 +145,17 @@ void TForm::Loaded() {
 }
 
 void TForm::resizeClient(int hostWidth, int hostHeight) {
-    if (canvas_ && canvas_->width() == std::max(1, hostWidth) && canvas_->height() == std::max(1, hostHeight)) return;
+    // A window larger than a frame can be keeps its size; only its top-left part is drawn.
+    const int frameWidth = gfx::Canvas::frameSide(hostWidth), frameHeight = gfx::Canvas::frameSide(hostHeight);
     const int bar = MenuBarHeight();
+    if (canvas_ && canvas_->width() == frameWidth && canvas_->height() == frameHeight &&
+        Width() == static_cast<float>(hostWidth) && Height() == static_cast<float>(std::max(0, hostHeight - bar)))
+        return;
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
     SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
-    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight));
-    else canvas_->resize(std::max(1, hostWidth), std::max(1, hostHeight));
+    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight);
+    else canvas_->resize(frameWidth, frameHeight);
     dirty_ = {0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
 }
 

@@ -38,6 +38,11 @@ public:
 
     // A new transparent surface when the size changes (state is reset); nothing otherwise.
     void resize(int width, int height);
+    // The side of a window's frame for a window side of `requested` pixels: at least one,
+    // and at most kMaxFrameSide. A larger window is drawn in its top-left part instead of
+    // failing to allocate gigabytes of pixels that no screen shows at once.
+    static constexpr int kMaxFrameSide = 8192;
+    static int frameSide(int requested) { return requested < 1 ? 1 : (requested > kMaxFrameSide ? kMaxFrameSide : requested); }
     int width() const { return surface_.width(); }
     int height() const { return surface_.height(); }
     // Premultiplied ARGB32, rows stride() bytes apart; flushed, ready to present.
