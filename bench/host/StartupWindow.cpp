@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "plat/host/DisplayScale.h"
 #include "plat/host/SdlHost.h"
 
 using namespace plat::host;
@@ -20,6 +21,9 @@ int main() {
         auto paint = [&] {
             int width = 0, height = 0;
             host.clientSize(window, width, height);
+            // The frame is in the display's pixels; the client size is logical.
+            width = physicalPixels(width, host.displayScale());
+            height = physicalPixels(height, host.displayScale());
             pixels.resize(static_cast<std::size_t>(width) * height);
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)

@@ -61,6 +61,25 @@ void BM_StyleSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_StyleSwitch)->Unit(benchmark::kMicrosecond);
 
+// The first frame and a turned repaint on a display of scale Arg / 100: the frame has
+// scale² times the pixels to fill.
+void BM_StartUpToFirstFrameScaled(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0)) / 100;
+    for (auto _ : state) {
+        ShowcaseDriver driver(scale);
+        benchmark::DoNotOptimize(driver.host().presentCount(driver.window()));
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrameScaled)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_RotateRepaintScaled(benchmark::State& state) {
+    ShowcaseDriver driver(static_cast<double>(state.range(0)) / 100);
+    auto& f = driver.form();
+    const auto at = driver.centreOf(*f.Button3);
+    for (auto _ : state) driver.click(at.x, at.y);
+}
+BENCHMARK(BM_RotateRepaintScaled)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -10,10 +10,10 @@ namespace showcase::testing {
 using plat::Application;
 namespace host = plat::host;
 
-ShowcaseDriver::ShowcaseDriver() {
+ShowcaseDriver::ShowcaseDriver(double scale) {
     // A fresh application object for every test, as a fresh process would have.
     if (Form1) throw std::logic_error("one ShowcaseDriver at a time");
-    auto headless = std::make_unique<host::HeadlessHost>();
+    auto headless = std::make_unique<host::HeadlessHost>(scale);
     host_ = headless.get();
     Application->UseHost(std::move(headless));
     // A message box is answered as a user would: it is read, then OK is pressed.

@@ -14,7 +14,8 @@ namespace showcase::testing {
 
 class ShowcaseDriver {
 public:
-    ShowcaseDriver();
+    // `scale`: the display's, as the headless host shows the window (frames in physical pixels).
+    explicit ShowcaseDriver(double scale = 1);
     ~ShowcaseDriver();
 
     TForm1& form() const { return *Form1; }

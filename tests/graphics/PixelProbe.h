@@ -13,19 +13,19 @@ inline AlphaColor colorAt(const Surface& s, int x, int y) { return unpremultiply
 inline AlphaColor colorAt(const Canvas& c, int x, int y) { return colorAt(c.surface(), x, y); }
 inline int alphaAt(const Canvas& c, int x, int y) { return static_cast<int>(c.pixel(x, y) >> 24); }
 
-// Number of pixels with any coverage for which `where(x, y)` holds.
+// Number of the surface's pixels with any coverage for which `where(x, y)` holds.
 inline int countInk(const Canvas& c, const std::function<bool(int, int)>& where) {
     int n = 0;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
+    for (int y = 0; y < c.pixelHeight(); ++y)
+        for (int x = 0; x < c.pixelWidth(); ++x)
             if ((c.pixel(x, y) >> 24) != 0 && where(x, y)) ++n;
     return n;
 }
 
 inline bool samePixels(const Canvas& a, const Canvas& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
+    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
+    for (int y = 0; y < a.pixelHeight(); ++y)
+        for (int x = 0; x < a.pixelWidth(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return false;
     return true;
 }

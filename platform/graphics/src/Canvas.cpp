@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "CanvasGuards.h"
 
@@ -22,9 +23,34 @@ bool isUsable(const Matrix& m) {
     return std::fabs(det) >= kMinDeterminant;
 }
 
+double checkedScale(double scale) {
+    if (!(std::isfinite(scale) && scale > 0))
+        throw std::invalid_argument("Canvas: scale " + std::to_string(scale) + " is not a positive number");
+    return scale;
+}
+
+// Rounded up, as the host sizes a window's frame (its DisplayScale.h), so the surface covers
+// the window.
+int pixelsFor(int logical, double scale) {
+    if (logical < 0) return logical;  // left for Surface to refuse
+    const double pixels = std::ceil(static_cast<double>(logical) * scale - 1e-6);
+    return pixels > Surface::kMaxSide ? Surface::kMaxSide + 1 : static_cast<int>(pixels);
+}
+
+// Cairo puts the device scale between the matrix and the pixels, so every drawing call,
+// clip and layer below works in logical pixels while rasterising at full resolution.
+Surface scaledSurface(int width, int height, double scale) {
+    Surface surface(pixelsFor(width, scale), pixelsFor(height, scale));
+    if (scale != 1) cairo_surface_set_device_scale(surface.cairoSurface(), scale, scale);
+    return surface;
+}
+
 }  // namespace
 
-Canvas::Canvas(int width, int height) : surface_(width, height) { resetState(); }
+Canvas::Canvas(int width, int height, double scale)
+    : surface_(scaledSurface(width, height, checkedScale(scale))), width_(width), height_(height), scale_(scale) {
+    resetState();
+}
 
 Canvas::~Canvas() {
     if (cr_) cairo_destroy(cr_);
@@ -39,11 +65,13 @@ void Canvas::resetState() {
 }
 
 void Canvas::resize(int width, int height) {
-    if (width == surface_.width() && height == surface_.height()) return;
-    Surface replacement(width, height);  // throws before anything changes
+    if (width == width_ && height == height_) return;
+    Surface replacement = scaledSurface(width, height, scale_);  // throws before anything changes
     if (cr_) cairo_destroy(cr_);
     cr_ = nullptr;
     surface_ = std::move(replacement);
+    width_ = width;
+    height_ = height;
     resetState();
 }
 

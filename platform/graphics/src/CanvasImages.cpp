@@ -19,11 +19,11 @@ bool isWholePixels(const RectF& r) {
 // with nothing beyond its edge.
 constexpr double kMaxUnpaddedScale = 1.25;
 
-// Device pixels per picture pixel along each picture axis, through `matrix` and the
-// stretch from `source` to `destination`.
-bool isNearOneToOne(const Matrix& matrix, const RectF& source, const RectF& destination) {
-    const double sx = static_cast<double>(destination.width()) / source.width();
-    const double sy = static_cast<double>(destination.height()) / source.height();
+// Device pixels per picture pixel along each picture axis, through `matrix`, the stretch
+// from `source` to `destination` and the canvas's `scale`.
+bool isNearOneToOne(const Matrix& matrix, const RectF& source, const RectF& destination, double scale) {
+    const double sx = scale * destination.width() / source.width();
+    const double sy = scale * destination.height() / source.height();
     return sx * std::hypot(matrix.m11, matrix.m12) <= kMaxUnpaddedScale &&
            sy * std::hypot(matrix.m21, matrix.m22) <= kMaxUnpaddedScale;
 }
@@ -91,12 +91,12 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& 
         if (auto piece = bitmap.subImage(inside.roundedOut())) {
             const RectF all{0, 0, static_cast<float>(piece->width()), static_cast<float>(piece->height())};
             paintPiece(cr_, piece->surface().cairoSurface(), all, target, opacity, filter,
-                       isNearOneToOne(matrix_, all, target));
+                       isNearOneToOne(matrix_, all, target, scale_));
             return;
         }
     }
     paintPiece(cr_, bitmap.surface().cairoSurface(), inside, target, opacity, filter,
-               inside == whole && isNearOneToOne(matrix_, inside, target));
+               inside == whole && isNearOneToOne(matrix_, inside, target, scale_));
 }
 
 void Canvas::drawSurface(const Surface& surface, const RectF& destination, float opacity) {
@@ -106,7 +106,7 @@ void Canvas::drawSurface(const Surface& surface, const RectF& destination, float
     cairo_surface_flush(surface.cairoSurface());
     const RectF all{0, 0, static_cast<float>(surface.width()), static_cast<float>(surface.height())};
     paintPiece(cr_, surface.cairoSurface(), all, destination, opacity, CAIRO_FILTER_BILINEAR,
-               isNearOneToOne(matrix_, all, destination));
+               isNearOneToOne(matrix_, all, destination, scale_));
 }
 
 }  // namespace plat::gfx

@@ -20,12 +20,13 @@ void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font,
 
     const RectF placed = placeText(box, kept.size, options);
     double x = placed.left - kept.logicalOrigin.x, y = placed.top - kept.logicalOrigin.y;
-    // Unturned text starts on a whole device pixel: its baseline then sits on the pixel grid
-    // and stems stay crisp instead of smeared over two rows.
+    // Unturned text starts on a whole pixel of the surface: its baseline then sits on the
+    // pixel grid and stems stay crisp instead of smeared over two rows. (Cairo's device
+    // space is still logical; the canvas's scale lies beyond it.)
     if (matrix_.isAxisAligned()) {
         cairo_user_to_device(cr_, &x, &y);
-        x = std::round(x);
-        y = std::round(y);
+        x = std::round(x * scale_) / scale_;
+        y = std::round(y * scale_) / scale_;
         cairo_device_to_user(cr_, &x, &y);
     }
 

@@ -8,6 +8,7 @@
 
 #include "WindowOptionsCheck.h"
 #include "plat/host/DirtyRects.h"
+#include "plat/host/DisplayScale.h"
 
 namespace plat::host {
 
@@ -37,6 +38,12 @@ void resizeFrame(HeadlessFrame& frame, int width, int height) {
 
 }  // namespace
 
+HeadlessHost::HeadlessHost(double scale) : scale_(scale) {
+    if (!(scale >= kMinDisplayScale && scale <= kMaxDisplayScale))
+        throw std::invalid_argument("headless host: display scale " + std::to_string(scale) + " is outside " +
+                                    std::to_string(kMinDisplayScale) + ".." + std::to_string(kMaxDisplayScale));
+}
+
 HeadlessHost::WindowState& HeadlessHost::state(WindowId window) {
     return const_cast<WindowState&>(std::as_const(*this).state(window));
 }
@@ -54,7 +61,9 @@ WindowId HeadlessHost::createWindow(const WindowOptions& options) {
     const WindowId id = nextId_++;
     WindowState& window = windows_[id];
     window.options = options;
-    resizeFrame(window.frame, options.clientWidth, options.clientHeight);
+    window.clientWidth = options.clientWidth;
+    window.clientHeight = options.clientHeight;
+    resizeFrame(window.frame, physicalPixels(options.clientWidth, scale_), physicalPixels(options.clientHeight, scale_));
     return id;
 }
 
@@ -78,8 +87,8 @@ void HeadlessHost::setTitle(WindowId window, const std::string& title) { state(w
 
 void HeadlessHost::clientSize(WindowId window, int& width, int& height) const {
     const WindowState& s = state(window);
-    width = s.frame.width;
-    height = s.frame.height;
+    width = s.clientWidth;
+    height = s.clientHeight;
 }
 
 void HeadlessHost::present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) {
@@ -146,7 +155,9 @@ void HeadlessHost::resize(WindowId window, int width, int height) {
     if (width < 0 || height < 0)
         throw std::invalid_argument("headless host: cannot resize a window to " + std::to_string(width) + " x " +
                                     std::to_string(height));
-    resizeFrame(s.frame, width, height);
+    s.clientWidth = width;
+    s.clientHeight = height;
+    resizeFrame(s.frame, physicalPixels(width, scale_), physicalPixels(height, scale_));
     Event event;
     event.type = EventType::Resized;
     event.window = window;
@@ -156,6 +167,7 @@ void HeadlessHost::resize(WindowId window, int width, int height) {
 }
 
 void HeadlessHost::inject(Event event) {
+    if (event.time == 0) event.time = now_;
     std::lock_guard lock(queueMutex_);
     queue_.push_back(std::move(event));
 }
@@ -288,6 +300,46 @@ void HeadlessHost::penMove(WindowId window, std::int64_t pen, float x, float y) 
 
 void HeadlessHost::penUp(WindowId window, std::int64_t pen, float x, float y) {
     pointerEvent(EventType::PenUp, window, x, y, pen, kPen);
+}
+
+void HeadlessHost::stroke(WindowId window, StrokeTool tool, std::span<const StrokePoint> points, std::int64_t id) {
+    state(window);
+    if (points.empty()) throw std::invalid_argument("headless host: a stroke needs at least one point");
+    double previous = 0;
+    for (const StrokePoint& p : points) {
+        if (!std::isfinite(p.time) || p.time < previous)
+            throw std::invalid_argument("headless host: stroke times must be finite and never go back");
+        previous = p.time;
+    }
+    const double start = now_;
+    const auto at = [&](std::size_t i) {
+        now_ = start + points[i].time;
+        return points[i];
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const StrokePoint p = at(i);
+        const bool first = i == 0, last = i + 1 == points.size();
+        switch (tool) {
+            case StrokeTool::Pen:
+                if (first) penDown(window, id, p.x, p.y);
+                if (!first && !last) penMove(window, id, p.x, p.y);
+                if (last) penUp(window, id, p.x, p.y);
+                break;
+            case StrokeTool::Finger:
+                if (first) touchDown(window, id, p.x, p.y);
+                if (!first && !last) touchMove(window, id, p.x, p.y);
+                if (last) touchUp(window, id, p.x, p.y);
+                break;
+            case StrokeTool::RightButton:
+                if (first) {
+                    mouseMove(window, p.x, p.y);
+                    mouseDown(window, p.x, p.y, MouseButton::Right);
+                }
+                if (!first) mouseMove(window, p.x, p.y);
+                if (last) mouseUp(window, p.x, p.y, MouseButton::Right);
+                break;
+        }
+    }
 }
 
 void HeadlessHost::requestClose(WindowId window) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "SdlKeyMap.h"
+#include "plat/host/DisplayScale.h"
 
 namespace plat::host {
 
@@ -73,8 +74,8 @@ std::optional<Event> SdlEventTranslator::windowEvent(const SDL_WindowEvent& e) c
         case SDL_WINDOWEVENT_CLOSE: return eventFor(EventType::CloseRequested, e.windowID);
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             Event event = eventFor(EventType::Resized, e.windowID);
-            event.width = e.data1;
-            event.height = e.data2;
+            event.width = logicalPixels(e.data1, unitScale_);
+            event.height = logicalPixels(e.data2, unitScale_);
             return event;
         }
         case SDL_WINDOWEVENT_EXPOSED: return eventFor(EventType::Exposed, e.windowID);
@@ -101,6 +102,13 @@ std::optional<Event> SdlEventTranslator::touchEvent(const SDL_TouchFingerEvent& 
 }
 
 std::optional<Event> SdlEventTranslator::translate(const SDL_Event& e) {
+    std::optional<Event> event = translateOne(e);
+    // Strokes and pans are measured in the window system's time, not in when we got round to them.
+    if (event) event->time = static_cast<double>(e.common.timestamp) / 1000.0;
+    return event;
+}
+
+std::optional<Event> SdlEventTranslator::translateOne(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -114,8 +122,8 @@ std::optional<Event> SdlEventTranslator::translate(const SDL_Event& e) {
                 buttons_ &= static_cast<Modifiers>(~buttonFlag(button));
             if (button == MouseButton::None || !known(e.button.windowID)) return std::nullopt;
             Event event = eventFor(down ? EventType::MouseDown : EventType::MouseUp, e.button.windowID);
-            event.x = static_cast<float>(e.button.x);
-            event.y = static_cast<float>(e.button.y);
+            event.x = static_cast<float>(e.button.x / unitScale_);
+            event.y = static_cast<float>(e.button.y / unitScale_);
             event.button = button;
             event.clicks = e.button.clicks;
             event.modifiers = pointerModifiers();
@@ -126,8 +134,8 @@ std::optional<Event> SdlEventTranslator::translate(const SDL_Event& e) {
             buttons_ = buttonsFromSdlState(e.motion.state);
             if (!known(e.motion.windowID)) return std::nullopt;
             Event event = eventFor(EventType::MouseMove, e.motion.windowID);
-            event.x = static_cast<float>(e.motion.x);
-            event.y = static_cast<float>(e.motion.y);
+            event.x = static_cast<float>(e.motion.x / unitScale_);
+            event.y = static_cast<float>(e.motion.y / unitScale_);
             event.modifiers = pointerModifiers();
             return event;
         }
@@ -135,8 +143,8 @@ std::optional<Event> SdlEventTranslator::translate(const SDL_Event& e) {
             if (e.wheel.which == SDL_TOUCH_MOUSEID || !known(e.wheel.windowID)) return std::nullopt;
             if (e.wheel.y == 0 && e.wheel.preciseY == 0.f) return std::nullopt;  // sideways only
             Event event = eventFor(EventType::MouseWheel, e.wheel.windowID);
-            event.x = static_cast<float>(e.wheel.mouseX);
-            event.y = static_cast<float>(e.wheel.mouseY);
+            event.x = static_cast<float>(e.wheel.mouseX / unitScale_);
+            event.y = static_cast<float>(e.wheel.mouseY / unitScale_);
             event.wheelDelta = wheelDelta(e.wheel);
             event.modifiers = pointerModifiers();
             return event;

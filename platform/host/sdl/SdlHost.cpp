@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "DesktopScale.h"
 #include "LocaleDecimalSymbol.h"
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
@@ -130,6 +131,23 @@ struct SdlHost::State final : SdlWindowLookup {
         if (windows.empty() && !anchor) anchor = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     }
 
+    // Read once, at start: a desktop publishes its scale for the session, and windows
+    // already open could not follow a change anyway. Where SDL scales windows itself, its
+    // window units are already logical; on X11 they are pixels, and this host scales.
+    // The hidden window it is read from is the one kept to wait on.
+    void readDisplayScale() {
+        if (!anchor) anchor = SDL_CreateWindow("", 0, 0, 100, 100, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!anchor) return;  // no window to ask: the scale stays 1
+        if (const std::optional<double> reported = sdlReportedScale(anchor)) {
+            displayScale = *reported;
+        } else if (const std::optional<double> published = publishedX11Scale(anchor)) {
+            displayScale = unitScale = *published;
+            translator.setUnitScale(unitScale);
+        }
+    }
+
+    double displayScale = 1;
+    double unitScale = 1;  // window units per logical pixel
     // SDL's window ids grow, so the map's order is creation order.
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
     SDL_Window* anchor = nullptr;
@@ -152,6 +170,7 @@ SdlHost::SdlHost() {
         // SDL starts with text input on; the library turns it on where text is typed.
         SDL_StopTextInput();
         state_ = std::make_unique<State>();
+        state_->readDisplayScale();
     } catch (...) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
         hostAlive = false;
@@ -168,7 +187,7 @@ SdlHost::~SdlHost() {
 WindowId SdlHost::createWindow(const WindowOptions& options) {
     SDL_Window* owner = nullptr;
     if (options.owner != kNoWindow) owner = state_->window(options.owner).handle();
-    auto window = std::make_unique<SdlWindow>(options, owner);
+    auto window = std::make_unique<SdlWindow>(options, owner, state_->unitScale);
     const WindowId id = window->id();
     state_->windows.emplace(id, std::move(window));
     return id;
@@ -261,5 +280,7 @@ void SdlHost::setClipboardText(const std::string& text) {
 }
 
 std::string SdlHost::decimalSymbol() const { return localeDecimalSymbol(); }
+
+double SdlHost::displayScale() const { return state_->displayScale; }
 
 }  // namespace plat::host

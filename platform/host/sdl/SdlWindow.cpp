@@ -9,6 +9,7 @@
 
 #include "WindowOptionsCheck.h"
 #include "plat/host/DirtyRects.h"
+#include "plat/host/DisplayScale.h"
 
 namespace plat::host {
 
@@ -24,10 +25,14 @@ bool sameLayoutAsFrame(Uint32 format) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner) : options_(options) {
+SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner, double unitScale)
+    : options_(options), unitScale_(unitScale) {
     checkWindowOptions(options);
+    const int width = physicalPixels(options.clientWidth, unitScale);
+    const int height = physicalPixels(options.clientHeight, unitScale);
     int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
-    Uint32 flags = SDL_WINDOW_HIDDEN;
+    // Where SDL scales windows itself, the frame then comes at the display's resolution.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.kind == WindowKind::Main) {
         flags |= SDL_WINDOW_RESIZABLE;
     } else {
@@ -36,13 +41,13 @@ SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner) : options_
             int ownerX = 0, ownerY = 0, ownerWidth = 0, ownerHeight = 0;
             SDL_GetWindowPosition(owner, &ownerX, &ownerY);
             SDL_GetWindowSize(owner, &ownerWidth, &ownerHeight);
-            x = ownerX + (ownerWidth - options.clientWidth) / 2;
-            y = ownerY + (ownerHeight - options.clientHeight) / 2;
+            x = ownerX + (ownerWidth - width) / 2;
+            y = ownerY + (ownerHeight - height) / 2;
         } else {
             x = y = SDL_WINDOWPOS_CENTERED;
         }
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), x, y, options.clientWidth, options.clientHeight, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!window_) fail("cannot create the window \"" + options.title + "\"");
     // On X11 this sets WM_TRANSIENT_FOR and the modal state, so the window manager keeps the
     // dialog above its owner and does not list it on its own.
@@ -54,6 +59,12 @@ SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner) : options_
 }
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+
+void SdlWindow::clientSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+    width = logicalPixels(width, unitScale_);
+    height = logicalPixels(height, unitScale_);
+}
 
 void SdlWindow::setTitle(const std::string& title) {
     options_.title = title;

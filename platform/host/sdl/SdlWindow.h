@@ -12,8 +12,10 @@ namespace plat::host {
 class SdlWindow {
 public:
     // `owner`: for a dialog, the window it is centred on and transient for (may be null).
+    // `unitScale`: window units per logical pixel; the window is made that much larger than
+    // the options' logical client size.
     // Throws std::runtime_error with SDL's reason when the window cannot be made.
-    SdlWindow(const WindowOptions& options, SDL_Window* owner);
+    SdlWindow(const WindowOptions& options, SDL_Window* owner, double unitScale = 1);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -21,7 +23,8 @@ public:
     WindowId id() const { return SDL_GetWindowID(window_); }
     SDL_Window* handle() const { return window_; }
     const WindowOptions& options() const { return options_; }
-    void clientSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+    // In logical pixels.
+    void clientSize(int& width, int& height) const;
     void setTitle(const std::string& title);
 
     // Copies the dirty parts of `frame` into the window surface and sends them to the screen.
@@ -32,6 +35,7 @@ private:
     void setIcon();
 
     WindowOptions options_;
+    double unitScale_ = 1;
     SDL_Window* window_ = nullptr;
     // The surface the last present drew into; SDL makes a new one when the size changes.
     SDL_Surface* lastSurface_ = nullptr;

@@ -224,3 +224,18 @@ void XDisplay::resize(XWindowId window, int width, int height) {
 }
 
 }  // namespace xkit
+
+namespace xkit {
+
+void XDisplay::publishResources(const std::string& resources) {
+    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    XSync(display_, False);
+}
+
+void XDisplay::movePointer(XWindowId window, int x, int y) {
+    if (failed(display_, [&] { XWarpPointer(display_, 0, window, 0, 0, 0, 0, x, y); }))
+        throw std::runtime_error("cannot move the pointer into window " + std::to_string(window));
+}
+
+}  // namespace xkit

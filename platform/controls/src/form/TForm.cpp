@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "form/KeyMap.h"
+#include "gestures/GestureEngine.h"
 #include "menu/MenuBar.h"
 #include "plat/controls/TDropDown.h"
 #include "plat/controls/TEdit.h"
 #include "plat/controls/TMenuItem.h"
 #include "plat/core/FormDefinition.h"
 #include "plat/graphics/Brush.h"
+#include "plat/host/DisplayScale.h"
 #include "plat/styles/TStyleBook.h"
 
 namespace plat {
@@ -71,7 +73,9 @@ void TForm::SetHost(host::Host* host) { gHost = host; }
 host::Host* TForm::Host() { return gHost; }
 void TForm::SetWindowIcons(std::vector<host::IconImage> icons) { windowIcons() = std::move(icons); }
 
-TForm::TForm(TComponent* owner) : TStyledControl(owner), formFactor_(std::make_unique<TFormFactor>()) {
+TForm::TForm(TComponent* owner)
+    : TStyledControl(owner), formFactor_(std::make_unique<TFormFactor>()),
+      gestures_(std::make_unique<GestureEngine>(*this)) {
     SetSize(640, 480);
 }
 
@@ -80,6 +84,7 @@ TForm::~TForm() {
     deleteRetired();
     // Owned components go while the window is still whole.
     DestroyComponents();
+    gestures_.reset();
     menuBar_.reset();
     if (gHost && window_ != host::kNoWindow) gHost->destroyWindow(window_);
 }
@@ -146,7 +151,9 @@ void TForm::Loaded() {
 
 void TForm::resizeClient(int hostWidth, int hostHeight) {
     // A window larger than a frame can be keeps its size; only its top-left part is drawn.
-    const int frameWidth = gfx::Canvas::frameSide(hostWidth), frameHeight = gfx::Canvas::frameSide(hostHeight);
+    // The whole frame is drawn at the display's scale; everything above it stays logical.
+    const double scale = gHost ? gHost->displayScale() : 1;
+    const int frameWidth = gfx::Canvas::frameSide(hostWidth, scale), frameHeight = gfx::Canvas::frameSide(hostHeight, scale);
     const int bar = MenuBarHeight();
     if (canvas_ && canvas_->width() == frameWidth && canvas_->height() == frameHeight &&
         Width() == static_cast<float>(hostWidth) && Height() == static_cast<float>(std::max(0, hostHeight - bar)))
@@ -154,7 +161,7 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
     SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
-    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight);
+    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
     else canvas_->resize(frameWidth, frameHeight);
     dirty_ = {0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
 }
@@ -197,6 +204,7 @@ void TForm::InvalidateRect(const gfx::RectF& area) {
 // A control that is hidden, disabled or leaves the window loses focus, capture and hover
 // as it would by the user's hand; one being destroyed is only forgotten.
 void TForm::ControlRemoved(TControl& control) {
+    if (gestures_) gestures_->ControlRemoved(control);
     if (captured_ && isInside(captured_, control)) {
         if (captured_->IsDestroying()) captured_ = nullptr;
         else releaseCapture();
@@ -282,17 +290,20 @@ bool TForm::PaintPending() {
     if (dirty_.isEmpty()) {
         if (!needsPresent_) return false;
         needsPresent_ = false;
-        host::PixelView view{canvas_->pixels(), canvas_->width(), canvas_->height(), canvas_->stride()};
+        host::PixelView view{canvas_->pixels(), canvas_->pixelWidth(), canvas_->pixelHeight(), canvas_->stride()};
         gHost->present(window_, view, {});
         return true;
     }
     needsPresent_ = false;
+    // Whole pixels of the frame: at a fractional scale a logical edge may halve a pixel, and
+    // a half-repainted pixel would blend the new picture into the old one.
+    const double scale = canvas_->scale();
     const host::IntRect r = [&] {
         const gfx::IntRect i = dirty_.roundedOut();
-        return host::IntRect{i.left, i.top, i.width(), i.height()};
+        return host::physicalRect({i.left, i.top, i.width(), i.height()}, scale);
     }();
-    const gfx::RectF area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
-                          static_cast<float>(r.y + r.height)};
+    const gfx::RectF area{static_cast<float>(r.x / scale), static_cast<float>(r.y / scale),
+                          static_cast<float>((r.x + r.width) / scale), static_cast<float>((r.y + r.height) / scale)};
     dirty_ = {};
     gfx::Canvas& canvas = *canvas_;
     canvas.save();
@@ -303,7 +314,7 @@ bool TForm::PaintPending() {
     canvas.restore();
     // Painting may have invalidated again (a style applied late); that goes in the next frame.
     const host::IntRect rects[] = {r};
-    host::PixelView view{canvas.pixels(), canvas.width(), canvas.height(), canvas.stride()};
+    host::PixelView view{canvas.pixels(), canvas.pixelWidth(), canvas.pixelHeight(), canvas.stride()};
     gHost->present(window_, view, rects);
     return true;
 }
@@ -319,6 +330,11 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
 
 void TForm::handleEvent(const host::Event& e, bool modal) {
     using host::EventType;
+    switch (gestures_->Follow(e, modal)) {
+        case GestureEngine::Outcome::Pass: break;
+        case GestureEngine::Outcome::Held: return;
+        case GestureEngine::Outcome::Tap: contactAsPointer(gestures_->HeldTouch()); break;
+    }
     switch (e.type) {
         case EventType::CloseRequested:
             if (!modal) Close();

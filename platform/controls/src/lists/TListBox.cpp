@@ -135,6 +135,15 @@ void TListBox::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
     handled = true;
 }
 
+bool TListBox::HandleGesture(const TGestureEventInfo& info) {
+    if (info.GestureID != igiPan) return false;
+    const gfx::PointF at{info.Location.X, info.Location.Y};
+    const gfx::PointF delta{at.x - panLast_.x, at.y - panLast_.y};
+    panLast_ = at;
+    if (info.Flags.contains(TInteractiveGestureFlag::gfBegin)) return false;
+    return ScrollByPan(delta);
+}
+
 void TListBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     TStyledControl::KeyDown(key, keyChar, shift);
     if (Count() == 0) return;

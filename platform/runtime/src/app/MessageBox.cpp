@@ -38,7 +38,7 @@ MessageBox::MessageBox(host::Host& host, host::WindowId owner, std::string text)
     options.owner = owner;
     options.accessibleText = text_;
     window_ = host_.createWindow(options);
-    canvas_ = std::make_unique<gfx::Canvas>(width_, height_);
+    canvas_ = std::make_unique<gfx::Canvas>(width_, height_, host_.displayScale());
     host_.showWindow(window_);
 }
 
@@ -93,7 +93,7 @@ void MessageBox::paint() {
     gfx::TextOptions centred;
     centred.horizontal = gfx::TextAlign::Center;
     c.fillText(b, "OK", gfx::Font{}, 0xFFFFFFFF, centred);
-    host::PixelView view{c.pixels(), c.width(), c.height(), c.stride()};
+    host::PixelView view{c.pixels(), c.pixelWidth(), c.pixelHeight(), c.stride()};
     host_.present(window_, view, {});
 }
 

@@ -48,6 +48,13 @@ public:
     std::optional<std::pair<int, int>> iconSize(XWindowId window);
     XImagePixels clientPixels(XWindowId window);
 
+    // What a desktop session publishes to its programs (xrdb's RESOURCE_MANAGER on the root
+    // window), e.g. "Xft.dpi: 192\n". Programs read it when they connect.
+    void publishResources(const std::string& resources);
+
+    // Moves the pointer to (x, y) pixels of the window's client area, as a user's hand would.
+    void movePointer(XWindowId window, int x, int y);
+
     // What a window manager's close box sends: a WM_DELETE_WINDOW client message.
     void sendDeleteWindow(XWindowId window);
     // A real click of the pointer's button (1 left, 3 right) at client coordinates of the

@@ -20,6 +20,7 @@ class TStyleBook;
 class MenuBar;
 class TGestureManager;
 class TDropDown;
+class GestureEngine;
 
 enum class TDeviceKind : unsigned char { dkDesktop, dkiPhone, dkiPad };
 PLAT_ENUM_NAMES(TDeviceKind, "dkDesktop", "dkiPhone", "dkiPad");
@@ -167,6 +168,7 @@ private:
     bool needsPresent_ = false;
     std::unique_ptr<gfx::Canvas> canvas_;
     gfx::RectF dirty_;
+    std::unique_ptr<GestureEngine> gestures_;  // strokes and touch panning over the window
 };
 
 }  // namespace plat

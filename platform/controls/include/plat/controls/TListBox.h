@@ -29,6 +29,9 @@ public:
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
     TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
+    // A pan is handled only when it really scrolls the rows; its first event only marks
+    // where it began.
+    bool HandleGesture(const TGestureEventInfo& info) override;
 
 protected:
     void AddElement(TElement* child) override;
@@ -38,6 +41,9 @@ protected:
     void Resized() override;
     void Loaded() override;
     void ApplyStyle() override;
+    // Scrolls by a pan's movement since its previous event; whether the position changed.
+    // Without a scroll bar the list does not scroll by panning.
+    virtual bool ScrollByPan(gfx::PointF) { return false; }
 
 private:
     void layoutItems();
@@ -50,6 +56,7 @@ private:
     bool dragging_ = false;
     float itemHeight_ = 19;
     float scroll_ = 0;
+    gfx::PointF panLast_;
 };
 
 }  // namespace plat

@@ -1,6 +1,8 @@
 #pragma once
 // Draws into its own ARGB32 surface through Cairo, with Pango for text. Coordinates pass
-// through the current matrix (setMatrix) into pixels. Rendering is reproducible: the font is
+// through the current matrix (setMatrix) into logical pixels, and those through the canvas's
+// scale into the surface's pixels: at a scale of 2 a canvas of 640 x 480 has 1280 x 960
+// pixels, and shapes, text and pictures are drawn at that resolution, not enlarged. Rendering is reproducible: the font is
 // the one asked for, with grey antialiasing, no hinting and unhinted metrics.
 //
 // Bad geometry never breaks the canvas: a NaN or infinite coordinate, an empty rectangle or
@@ -30,22 +32,35 @@ class Bitmap;
 
 class Canvas {
 public:
-    // A transparent surface of this size; throws std::invalid_argument like Surface.
-    Canvas(int width, int height);
+    // A transparent surface for `width` x `height` logical pixels at `scale` (its pixel size
+    // rounded up); throws std::invalid_argument like Surface, and for a scale that is not
+    // a positive finite number.
+    Canvas(int width, int height, double scale = 1);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // A new transparent surface when the size changes (state is reset); nothing otherwise.
+    // A new transparent surface when the logical size changes (state is reset); nothing
+    // otherwise. The scale stays.
     void resize(int width, int height);
-    // The side of a window's frame for a window side of `requested` pixels: at least one,
-    // and at most kMaxFrameSide. A larger window is drawn in its top-left part instead of
-    // failing to allocate gigabytes of pixels that no screen shows at once.
+    // The logical side of a window's frame for a window side of `requested` logical
+    // pixels at `scale`: at least one, and no more than fits kMaxFrameSide surface pixels.
+    // A larger window is drawn in its top-left part instead of failing to allocate
+    // gigabytes of pixels that no screen shows at once.
     static constexpr int kMaxFrameSide = 8192;
-    static int frameSide(int requested) { return requested < 1 ? 1 : (requested > kMaxFrameSide ? kMaxFrameSide : requested); }
-    int width() const { return surface_.width(); }
-    int height() const { return surface_.height(); }
-    // Premultiplied ARGB32, rows stride() bytes apart; flushed, ready to present.
+    static int frameSide(int requested, double scale = 1) {
+        const int most = scale >= 1 ? static_cast<int>(kMaxFrameSide / scale) : kMaxFrameSide;
+        return requested < 1 ? 1 : (requested > most ? most : requested);
+    }
+    // The logical size.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    double scale() const { return scale_; }
+    // The surface's size in its own pixels.
+    int pixelWidth() const { return surface_.width(); }
+    int pixelHeight() const { return surface_.height(); }
+    // Premultiplied ARGB32 in the surface's pixels, rows stride() bytes apart; flushed, ready
+    // to present. pixel() takes the surface's pixel coordinates too.
     const std::uint32_t* pixels() const { return surface_.pixels(); }
     int stride() const { return surface_.stride(); }
     std::uint32_t pixel(int x, int y) const { return surface_.pixel(x, y); }
@@ -112,6 +127,8 @@ private:
     void resetState();
 
     Surface surface_;
+    int width_ = 0, height_ = 0;
+    double scale_ = 1;
     cairo_t* cr_ = nullptr;
     Matrix matrix_;
     bool degenerate_ = false;

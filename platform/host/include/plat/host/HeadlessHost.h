@@ -12,9 +12,14 @@
 // timer is due" reaches that timer without any wall time passing. No timeout (or an
 // infinite one) leaves the clock where it is.
 //
+// Scale: the display's scale is what the test gives (1 unless told). Sizes, positions and
+// injected input are logical pixels, as through every host; the kept frames hold physical
+// pixels, as a screen at that scale would show them.
+//
 // Errors: an id that names no window, a negative size or an invalid frame throws
 // std::invalid_argument. inject() passes events through as they are (also for windows that
-// are gone), so tests can feed a loop what a real window system might.
+// are gone), so tests can feed a loop what a real window system might; only an event
+// without a time gets the clock's.
 //
 // Not safe for use from several threads, except wake(), which may be called from any thread.
 
@@ -24,6 +29,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,9 +38,18 @@
 
 namespace plat::host {
 
+// What draws a stroke: a tablet pen, a finger, or the mouse with its right button held.
+enum class StrokeTool : std::uint8_t { Pen, Finger, RightButton };
+// A point of a stroke, `time` seconds after its first point.
+struct StrokePoint {
+    float x = 0, y = 0;
+    double time = 0;
+};
+
 class HeadlessHost final : public Host {
 public:
-    HeadlessHost() = default;
+    // Throws std::invalid_argument for a scale outside kMinDisplayScale..kMaxDisplayScale.
+    explicit HeadlessHost(double scale = 1);
 
     // Host
     WindowId createWindow(const WindowOptions& options) override;
@@ -52,6 +67,7 @@ public:
     std::string clipboardText() const override { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     std::string decimalSymbol() const override { return decimalSymbol_; }
+    double displayScale() const override { return scale_; }
 
     // The windows, in creation order; options() reflects setTitle().
     std::vector<WindowId> windows() const;
@@ -59,7 +75,8 @@ public:
     bool isShown(WindowId window) const;
     bool textInputActive(WindowId window) const;
 
-    // What the window's screen area shows now. Its size follows the client size; presented
+    // What the window's screen area shows now, in physical pixels. Its size follows the
+    // client size (physicalPixels of it); presented
     // pixels outside it are cut off, and parts never presented (or uncovered by a resize)
     // are 0.
     const HeadlessFrame& frame(WindowId window) const;
@@ -69,11 +86,11 @@ public:
     const std::vector<IntRect>& lastDirtyRects(WindowId window) const;
     std::uint64_t presentCount(WindowId window) const;
 
-    // The user resizes the window: the client size changes at once and a Resized event is
+    // The user resizes the window (logical pixels): the client size changes at once and a Resized event is
     // queued. The kept frame keeps its top-left content.
     void resize(WindowId window, int width, int height);
 
-    // Input. Positions are client pixels. Pointer events carry the buttons held after the
+    // Input. Positions are client (logical) pixels. Pointer events carry the buttons held after the
     // event in their modifiers, as pointer events from a real window do.
     void inject(Event event);
     void mouseMove(WindowId window, float x, float y, Modifiers modifiers = 0);
@@ -94,6 +111,10 @@ public:
     void penDown(WindowId window, std::int64_t pen, float x, float y);
     void penMove(WindowId window, std::int64_t pen, float x, float y);
     void penUp(WindowId window, std::int64_t pen, float x, float y);
+    // Queues a whole stroke point by point: down at the first point, a move at each point
+    // between, up at the last, each event timed `time` after the clock's present reading;
+    // the clock is left at the last point's time. Times must be finite and never go back.
+    void stroke(WindowId window, StrokeTool tool, std::span<const StrokePoint> points, std::int64_t id = 1);
     void requestClose(WindowId window);
     std::size_t pendingEvents() const;
 
@@ -110,6 +131,7 @@ private:
         WindowOptions options;
         bool shown = false;
         bool textInput = false;
+        int clientWidth = 0, clientHeight = 0;
         HeadlessFrame frame;
         std::vector<IntRect> lastDirty;
         std::uint64_t presents = 0;
@@ -121,6 +143,7 @@ private:
     void pointerEvent(EventType type, WindowId window, float x, float y, std::int64_t id, Modifiers modifiers);
     Modifiers heldButtons(WindowId window) const;
 
+    double scale_ = 1;
     std::map<WindowId, WindowState> windows_;
     WindowId nextId_ = 1;
     std::map<WindowId, Modifiers> buttonsHeld_;

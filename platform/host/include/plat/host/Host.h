@@ -81,7 +81,7 @@ enum class EventType : std::uint8_t {
 struct Event {
     EventType type = EventType::Wake;
     WindowId window = kNoWindow;
-    float x = 0, y = 0;  // client coordinates in pixels
+    float x = 0, y = 0;  // client coordinates in logical pixels
     MouseButton button = MouseButton::None;
     int clicks = 0;       // MouseDown: 1 single, 2 double...
     int wheelDelta = 0;
@@ -89,8 +89,9 @@ struct Event {
     Modifiers modifiers = 0;
     bool repeat = false;
     std::int64_t pointerId = 0;
-    int width = 0, height = 0;  // Resized
+    int width = 0, height = 0;  // Resized: logical pixels
     std::string text;           // TextInput
+    double time = 0;            // when the window system saw it, in seconds (0: not told)
 };
 
 class Host {
@@ -125,6 +126,12 @@ public:
 
     // The decimal symbol of the user's regional settings; "." when it cannot be read.
     virtual std::string decimalSymbol() const = 0;
+
+    // Physical pixels per logical pixel of this display, fixed for the host's life. Every
+    // size and position crossing this interface is in logical pixels, except frames: a
+    // window's frame is physicalPixels(client size) pixels wide and high, and the dirty
+    // rectangles given with it are in those pixels (see DisplayScale.h).
+    virtual double displayScale() const { return 1; }
 };
 
 }  // namespace plat::host

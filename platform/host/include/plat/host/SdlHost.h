@@ -42,6 +42,10 @@ public:
     std::string clipboardText() const override;
     void setClipboardText(const std::string& text) override;
     std::string decimalSymbol() const override;
+    // The Xft.dpi resource over 96 on X11, or the scale SDL reports where it scales windows
+    // itself; 1 where neither is published. Windows open at their logical size times it;
+    // pointer, wheel and touch positions and sizes come back logical.
+    double displayScale() const override;
 
 private:
     struct State;
