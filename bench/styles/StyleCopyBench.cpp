@@ -28,11 +28,9 @@ void BM_CloneButtonStyle(benchmark::State& state) {
         state.SkipWithError("the default style has no buttonstyle");
         return;
     }
-    TComponent owner(nullptr);
     for (auto _ : state) {
-        TControl* copy = styles::CloneStyle(*source, &owner);
-        benchmark::DoNotOptimize(copy);
-        delete copy;
+        std::unique_ptr<TControl> copy = styles::CloneStyle(*source);
+        benchmark::DoNotOptimize(copy.get());
     }
     state.counters["objects"] = objectsIn(*source);
 }

@@ -12,7 +12,6 @@
 #include "ShowcaseDriver.h"
 #include "ShowcaseInvariants.h"
 #include "plat/runtime/TApplication.h"
-#include "plat/styles/Animator.h"
 
 namespace {
 

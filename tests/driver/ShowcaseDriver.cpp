@@ -3,7 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "plat/styles/Animator.h"
+#include "plat/runtime/Diagnostics.h"
+
 
 namespace showcase::testing {
 
@@ -44,12 +45,14 @@ ShowcaseDriver::~ShowcaseDriver() {
 // What a user sees once the action is over: transitions run to their end on the virtual clock.
 void ShowcaseDriver::pump() {
     Application->ProcessMessages();
-    auto& animator = plat::styles::Animator::instance();
-    for (int frame = 0; animator.hasRunning() && frame < 600; ++frame) {
-        host_->advance(plat::styles::Animator::kFrameInterval);
+    const plat::AnimationClock& animations = Application->Animations();
+    for (int frame = 0; animations.hasRunning() && frame < 600; ++frame) {
+        host_->advance(plat::AnimationClock::kFrameInterval);
         Application->ProcessMessages();
     }
 }
+
+std::vector<std::string> ShowcaseDriver::diagnostics() const { return plat::CollectDiagnostics(form()); }
 
 void ShowcaseDriver::click(float x, float y) {
     host_->click(window(), x, y + menuHeight());
@@ -78,8 +81,10 @@ void ShowcaseDriver::key(host::Key k, host::Modifiers modifiers) {
     host_->keyUp(window(), k, modifiers);
     pump();
 }
+// As on a real window: characters arrive as text only while the system's text input is on,
+// which the window turns on for a focused control that reads them.
 void ShowcaseDriver::type(const std::string& utf8) {
-    host_->typeText(window(), utf8);
+    if (host_->textInputActive(window())) host_->typeText(window(), utf8);
     pump();
 }
 void ShowcaseDriver::clickWindow(float x, float y) {

@@ -39,6 +39,9 @@ public:
     // Dispatches what is queued, paints, and lets running transitions finish.
     void pump();
 
+    // What the definition and the style books skipped or refused, one line each.
+    std::vector<std::string> diagnostics() const;
+
     // Message boxes shown so far, answered with OK as soon as they open.
     const std::vector<std::string>& messages() const { return messages_; }
 

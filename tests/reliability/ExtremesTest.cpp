@@ -10,7 +10,6 @@
 #include "ShowcaseDriver.h"
 #include "ShowcaseInvariants.h"
 #include "plat/runtime/TApplication.h"
-#include "plat/styles/Animator.h"
 
 namespace {
 
@@ -137,7 +136,7 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
              plat::Application->ProcessMessages();
              d.host().advance(0.01);
              plat::Application->ProcessMessages();
-             ASSERT_TRUE(plat::styles::Animator::instance().hasRunning());
+             ASSERT_TRUE(plat::Application->Animations().hasRunning());
              clickTimes(d, *d.form().RadioButton6, 1);
          },
          [](ShowcaseDriver& d) { EXPECT_EQ(d.form().StyleBook(), d.form().StyleBook3); }},

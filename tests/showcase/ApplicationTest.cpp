@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "plat/controls/TCustomButton.h"
+#include "plat/scene/AnimationClock.h"
 #include "plat/controls/TForm.h"
 #include "plat/core/FormDefinition.h"
 #include "plat/core/Resources.h"
@@ -195,6 +196,80 @@ TEST_F(ApplicationTest, BadDefinitionsAreRefusedWithTheLine) {
         // A failing constructor leaves the reference null.
         EXPECT_EQ(ProbeForm, nullptr);
     }
+}
+
+// A control whose painting fails once.
+class TFaultyPaint : public TControl {
+public:
+    explicit TFaultyPaint(TComponent* owner) : TControl(owner) {}
+    int paints = 0;
+
+protected:
+    void Paint(gfx::Canvas&) override {
+        if (paints++ == 0) throw Exception("Painting went wrong");
+    }
+};
+
+// Something on the animation clock whose step fails.
+struct FaultyAnimation : IAnimated {
+    int steps = 0;
+    double NextDue() const override { return 0; }
+    bool Advance(double) override {
+        ++steps;
+        throw Exception("An animation went wrong");
+    }
+};
+
+TEST_F(ApplicationTest, AFailingPaintOrAnimationIsReportedAndTheLoopGoesOn) {
+    Application->CreateForm(ProbeForm);
+    Application->CreateForms();
+    Application->ShowMainForm();
+    Application->ProcessMessages();
+    auto* faulty = new TFaultyPaint(ProbeForm);
+    faulty->SetParent(ProbeForm);
+    faulty->SetBounds(100, 100, 20, 20);
+    Application->ProcessMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Painting went wrong");
+    // The next change paints again, and the window still takes input.
+    faulty->Repaint();
+    Application->ProcessMessages();
+    EXPECT_EQ(faulty->paints, 2);
+    EXPECT_EQ(messages.size(), 1u);
+
+    FaultyAnimation animation;
+    Application->Animations().add(animation);
+    Application->ProcessMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "An animation went wrong");
+    EXPECT_FALSE(Application->Animations().hasRunning()) << "a failing animation leaves the clock";
+    Application->ProcessMessages();
+    EXPECT_EQ(animation.steps, 1);
+    host->click(ProbeForm->WindowHandle(), 40, static_cast<float>(ProbeForm->MenuBarHeight()) + 10);
+    Application->ProcessMessages();
+    EXPECT_EQ(ProbeForm->clicks, 1);
+}
+
+TEST_F(ApplicationTest, AWindowTakesItsServicesFromTheApplicationAndLeavesItsListWhenDestroyed) {
+    Application->CreateForm(ProbeForm);
+    Application->CreateForms();
+    Application->ShowMainForm();
+    const host::WindowId w = ProbeForm->WindowHandle();
+    ASSERT_NE(w, host::kNoWindow);
+    EXPECT_EQ(ProbeForm->Host(), &Application->Host());
+    EXPECT_EQ(ProbeForm->Animations(), &Application->Animations());
+    ASSERT_EQ(Application->Forms().size(), 1u);
+    delete ProbeForm;
+    ProbeForm = nullptr;
+    EXPECT_TRUE(Application->Forms().empty());
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_TRUE(host->windows().empty());
+    // Input still queued for the window that is gone goes nowhere.
+    host::Event e;
+    e.type = host::EventType::MouseMove;
+    e.window = w;
+    host->inject(e);
+    Application->ProcessMessages();
 }
 
 TEST_F(ApplicationTest, AnErrorWhileCreatingTheWindowEndsTheProcessWithCode1) {

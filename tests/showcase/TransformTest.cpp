@@ -62,12 +62,33 @@ TEST_F(TransformTest, ZoomingPastZeroMirrorsThePanelAndNothingBreaks) {
     EXPECT_EQ(f.Panel1->Scale()->X(), 1.0f);
 }
 
+// Where a point of the panel is drawn, worked out from where its corners are known to be
+// drawn rather than from the matrix that hit-testing inverts: `origin` is where (0, 0) is
+// drawn, `alongX` where (xLength, 0) is, and the y axis is a quarter turn clockwise from x.
+plat::gfx::PointF drawnAt(plat::gfx::PointF origin, plat::gfx::PointF alongX, float xLength, float x, float y) {
+    const float ux = (alongX.x - origin.x) / xLength, uy = (alongX.y - origin.y) / xLength;
+    return {origin.x + x * ux - y * uy, origin.y + x * uy + y * ux};
+}
+
 TEST_F(TransformTest, ClicksReachControlsWhereTheyAreDrawn) {
+    // Button1's centre in the panel: (8 + 80 / 2, 56 + 22 / 2).
+    constexpr float kX = 48, kY = 67;
     driver.clickOn(*f.Button3);
-    driver.clickOn(*f.Button3);
-    driver.clickOn(*f.Button4);
-    driver.clickOn(*f.Button1);  // its centre as drawn, turned 20 degrees and zoomed
+    // At angle 10 the top-left corner is drawn at (214.0, 42.0), the top-right at (490.7, 90.8).
+    const auto turned = drawnAt({214.0f, 42.0f}, {490.7f, 90.8f}, 281, kX, kY);
+    driver.click(turned.x, turned.y);
     EXPECT_EQ(f.Label1->Text(), "Hello World!");
+
+    // Ten steps up and nine turns in all: scale 2.0000002, angle 90, the top-left corner at
+    // (786, 104) and the bottom-right at (144, 666), so the x axis points down the screen. Button1 is now beyond the window's
+    // right edge, but ComboBox1's centre, (8 + 100 / 2, 96 + 22 / 2), is inside it.
+    for (int i = 0; i < 10; ++i) driver.clickOn(*f.Button4);
+    for (int i = 0; i < 8; ++i) driver.clickOn(*f.Button3);
+    ASSERT_EQ(f.Panel1->RotationAngle(), 90);
+    const auto far = drawnAt({786, 104}, {786, 104 + 2 * 281}, 281, 58, 107);
+    ASSERT_LT(far.x, f.ClientWidth());
+    driver.click(far.x, far.y);
+    EXPECT_TRUE(f.ComboBox1->IsDroppedDown());
 }
 
 TEST_F(TransformTest, TheWheelZoomsThePanelButNotOverTheComboBox) {

@@ -107,3 +107,32 @@ TEST_F(WindowRulesTest, ComponentsCanGoAwayWhileTheWindowRuns) {
 
 }  // namespace
 }  // namespace showcase::testing
+
+namespace showcase::testing {
+namespace {
+
+// The window losing the focus ends a press: nothing is clicked on release, and the
+// control no longer shows pressed.
+TEST(LostCapture, APressCutShortByTheWindowLosingFocusClicksNothing) {
+    for (const char* name : {"Button1", "CheckBox2", "RadioButton2"}) {
+        SCOPED_TRACE(name);
+        ShowcaseDriver driver;
+        auto* control = dynamic_cast<plat::TControl*>(driver.form().FindComponent(name));
+        ASSERT_NE(control, nullptr);
+        const auto p = driver.centreOf(*control);
+        driver.press(p.x, p.y);
+        ASSERT_TRUE(control->IsPressed());
+        plat::host::Event lost;
+        lost.type = plat::host::EventType::FocusLost;
+        lost.window = driver.window();
+        driver.host().inject(lost);
+        driver.pump();
+        EXPECT_FALSE(control->IsPressed());
+        EXPECT_EQ(driver.form().Captured(), nullptr);
+        driver.release(p.x, p.y);
+        EXPECT_EQ(driver.form().Label1->Text(), "This is a label");
+    }
+}
+
+}  // namespace
+}  // namespace showcase::testing

@@ -41,11 +41,10 @@ protected:
     }
     std::unique_ptr<TStyleBook> book;
     TElement* source = nullptr;
-    TComponent owner{nullptr};
 };
 
 TEST_F(StyleClone, CopiesEveryStoredValueOfEveryPart) {
-    std::unique_ptr<TControl> copy(styles::CloneStyle(*source, &owner));
+    std::unique_ptr<TControl> copy = styles::CloneStyle(*source);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->StyleName(), "buttonstyle");
     EXPECT_EQ(copy->Width(), 80.0f);
@@ -89,7 +88,7 @@ TEST_F(StyleClone, CopiesEveryStoredValueOfEveryPart) {
 }
 
 TEST_F(StyleClone, ChangingTheCopyLeavesTheBookAsItWas) {
-    std::unique_ptr<TControl> copy(styles::CloneStyle(*source, &owner));
+    std::unique_ptr<TControl> copy = styles::CloneStyle(*source);
     auto* bg = part<TRectangle>(*copy, "background");
     bg->Fill()->Gradient()->Point(0)->SetColor(0xFFFF0000);
     bg->Stroke()->SetThickness(5);
@@ -103,14 +102,19 @@ TEST_F(StyleClone, ChangingTheCopyLeavesTheBookAsItWas) {
     EXPECT_EQ(static_cast<const TControl*>(source)->Width(), 80.0f);
 }
 
-TEST_F(StyleClone, TheOwnerOwnsTheCopyAndTheCopyOwnsItsParts) {
-    const int before = owner.ComponentCount();
-    TControl* copy = styles::CloneStyle(*source, &owner);
+TEST_F(StyleClone, TheCopyHasNoOtherOwnerAndOwnsItsParts) {
+    std::unique_ptr<TControl> copy = styles::CloneStyle(*source);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(owner.ComponentCount(), before + 1);
+    EXPECT_EQ(copy->Owner(), nullptr);
     EXPECT_GT(copy->ComponentCount(), 5);
-    delete copy;
-    EXPECT_EQ(owner.ComponentCount(), before);
+    // Parts at every depth belong to the copy itself, so dropping it takes them all.
+    std::vector<const TElement*> pending(copy->Children().begin(), copy->Children().end());
+    while (!pending.empty()) {
+        const TElement* part = pending.back();
+        pending.pop_back();
+        EXPECT_EQ(part->Owner(), copy.get()) << part->StyleName();
+        pending.insert(pending.end(), part->Children().begin(), part->Children().end());
+    }
 }
 
 TEST_F(StyleClone, ANestedControlIsCopiedWithoutTheLookItWears) {
@@ -121,7 +125,7 @@ TEST_F(StyleClone, ANestedControlIsCopiedWithoutTheLookItWears) {
     button->ApplyStyleLookup();
     ASSERT_NE(button->ResourceLink(), nullptr);
 
-    std::unique_ptr<TControl> copy(styles::CloneStyle(holder, &owner));
+    std::unique_ptr<TControl> copy = styles::CloneStyle(holder);
     ASSERT_NE(copy, nullptr);
     auto* copiedButton = firstChildOf<TButton>(*copy);
     ASSERT_NE(copiedButton, nullptr);
@@ -132,7 +136,7 @@ TEST_F(StyleClone, ANestedControlIsCopiedWithoutTheLookItWears) {
 
 TEST_F(StyleClone, RefusesWhatIsNotAControl) {
     TElement element(nullptr);
-    EXPECT_EQ(styles::CloneStyle(element, &owner), nullptr);
+    EXPECT_EQ(styles::CloneStyle(element), nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "plat/controls/Registration.h"
 #include "plat/controls/TForm.h"
 #include "plat/host/HeadlessHost.h"
-#include "plat/styles/Animator.h"
 
 namespace styletest {
 
@@ -16,12 +15,10 @@ class TestWindow : public testing::Test {
 protected:
     void SetUp() override {
         plat::registerControlClasses();
-        plat::TForm::SetHost(&host);
-        form = std::make_unique<plat::TForm>(nullptr);
+        form = std::make_unique<plat::TForm>(nullptr, plat::WindowServices{&host, &animations, {}});
     }
     void TearDown() override {
         form.reset();
-        plat::TForm::SetHost(nullptr);
     }
 
     template <class T>
@@ -45,12 +42,13 @@ protected:
     // Moves the virtual clock and the animations with it, then paints.
     void advance(double seconds) {
         host.advance(seconds);
-        plat::styles::Animator::instance().tick(host.now());
+        animations.tick(host.now());
         form->PaintPending();
     }
     std::uint32_t pixel(int x, int y) const { return host.frame(form->WindowHandle()).pixel(x, y); }
 
     plat::host::HeadlessHost host;
+    plat::AnimationClock animations;
     std::unique_ptr<plat::TForm> form;
 };
 

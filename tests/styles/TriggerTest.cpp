@@ -4,7 +4,9 @@
 
 #include "StyleTexts.h"
 #include "TestWindow.h"
+#include "plat/controls/TCheckBox.h"
 #include "plat/controls/TCustomButton.h"
+#include "plat/controls/TListBoxItem.h"
 #include "plat/graphics/Color.h"
 #include "plat/styles/TColorAnimation.h"
 #include "plat/styles/TRectangle.h"
@@ -48,7 +50,7 @@ protected:
         TestWindow::TearDown();
     }
     std::uint32_t face() const { return static_cast<TRectangle*>(button->ResourceLink())->Fill()->Color(); }
-    bool running() const { return styles::Animator::instance().hasRunning(); }
+    bool running() const { return animations.hasRunning(); }
 
     std::unique_ptr<TStyleBook> book;
     TButton* button = nullptr;
@@ -62,7 +64,7 @@ TEST_F(Triggers, ARunTakesItsDurationOnTheSceneClockAndEndsOnTheStopValue) {
     ASSERT_TRUE(button->IsMouseOver());
     EXPECT_TRUE(running());
     EXPECT_EQ(face(), kWhite) << "no time has passed";
-    EXPECT_LE(styles::Animator::instance().nextDue(), host.now() + styles::Animator::kFrameInterval);
+    EXPECT_LE(animations.nextDue(), host.now() + AnimationClock::kFrameInterval);
 
     advance(0.1);
     EXPECT_EQ(face(), gfx::interpolateColor(kWhite, kBlue, 0.5f));
@@ -121,7 +123,7 @@ TEST_F(Triggers, DelayHoldsTheRunBack) {
     show();
     const double start = host.now();
     button->SetIsMouseOver(true);
-    EXPECT_DOUBLE_EQ(styles::Animator::instance().nextDue(), start + 0.125);
+    EXPECT_DOUBLE_EQ(animations.nextDue(), start + 0.125);
     advance(0.0625);
     EXPECT_EQ(face(), kWhite);
     advance(0.1625);
@@ -130,7 +132,7 @@ TEST_F(Triggers, DelayHoldsTheRunBack) {
     EXPECT_EQ(face(), kBlue);
 }
 
-TEST_F(Triggers, DestroyingARunningLookLeavesTheAnimator) {
+TEST_F(Triggers, DestroyingARunningLookLeavesTheClock) {
     show();
     button->SetIsMouseOver(true);
     ASSERT_TRUE(running());
@@ -204,6 +206,35 @@ TEST(TriggerText, MatchesWhenEveryConditionHolds) {
     ASSERT_TRUE(unknownState);
     EXPECT_FALSE(unknownState->matches(button)) << "a state the control lacks never holds";
     EXPECT_FALSE(styles::Trigger::parse("")->matches(button));
+}
+
+// A state holds only on a control that has it: a check box is unchecked, a button is neither.
+TEST(TriggerText, AStateHoldsOnlyOnControlsThatHaveIt) {
+    TButton button(nullptr);
+    TCheckBox box(nullptr);
+    TListBoxItem item(nullptr);
+    struct Case {
+        const char* trigger;
+        bool onButton, onBox, onItem;
+    };
+    for (const Case& c : {Case{"IsChecked=false", false, true, false}, Case{"ISCHECKED=False", false, true, false},
+                          Case{"IsSelected=false", false, false, true}, Case{"IsMouseOver=false", true, true, true},
+                          Case{"IsMouseOver=false;IsChecked=false", false, true, false},
+                          Case{"IsMouseOver=true;IsMouseOver=false", false, false, false},
+                          Case{"IsVisible=true;IsEnabled=true", true, true, true}, Case{"IsHovered=false", false, false, false}}) {
+        SCOPED_TRACE(c.trigger);
+        auto trigger = styles::Trigger::parse(c.trigger);
+        ASSERT_TRUE(trigger);
+        EXPECT_EQ(trigger->matches(button), c.onButton);
+        EXPECT_EQ(trigger->matches(box), c.onBox);
+        EXPECT_EQ(trigger->matches(item), c.onItem);
+    }
+    box.SetIsChecked(true);
+    EXPECT_TRUE(styles::Trigger::parse("IsChecked=true")->matches(box));
+    // Any control may raise a state it did not declare; from then on it has it.
+    EXPECT_FALSE(styles::Trigger::parse("IsDragOver=true")->matches(button));
+    button.SetState(ControlState::DragOver, true);
+    EXPECT_TRUE(styles::Trigger::parse("IsDragOver=true")->matches(button));
 }
 
 TEST(TriggerText, RefusesMalformedConditionsWithAReason) {

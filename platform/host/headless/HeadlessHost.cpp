@@ -99,6 +99,7 @@ void HeadlessHost::present(WindowId window, const PixelView& frame, std::span<co
     const int height = std::min(frame.height, s.frame.height);
     s.lastDirty = clipDirtyRects(dirty, width, height);
     for (const IntRect& rect : s.lastDirty) copyRect(frame, rect, s.frame.pixels.data(), s.frame.width * 4);
+    s.presented.insert(s.presented.end(), s.lastDirty.begin(), s.lastDirty.end());
     ++s.presents;
 }
 
@@ -149,6 +150,12 @@ const HeadlessFrame& HeadlessHost::frame(WindowId window) const { return state(w
 const std::vector<IntRect>& HeadlessHost::lastDirtyRects(WindowId window) const { return state(window).lastDirty; }
 
 std::uint64_t HeadlessHost::presentCount(WindowId window) const { return state(window).presents; }
+
+std::vector<IntRect> HeadlessHost::takePresentedRects(WindowId window) {
+    std::vector<IntRect> rects;
+    rects.swap(state(window).presented);
+    return rects;
+}
 
 void HeadlessHost::resize(WindowId window, int width, int height) {
     WindowState& s = state(window);

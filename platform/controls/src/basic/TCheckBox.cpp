@@ -11,19 +11,17 @@ const ClassInfo& TCheckBox::StaticClass() {
     return info;
 }
 
-TCheckBox::TCheckBox(TComponent* owner) : TTextControl(owner) { SetCanFocus(true); }
+TCheckBox::TCheckBox(TComponent* owner) : TTextControl(owner) {
+    SetCanFocus(true);
+    DeclareState(ControlState::Checked);
+}
 
 void TCheckBox::SetIsChecked(bool c) {
     if (c == checked_) return;
     checked_ = c;
-    StateChanged("IsChecked");
+    SetState(ControlState::Checked, checked_);
     Repaint();
     if (!IsLoading() && OnChange) OnChange(this);
-}
-
-std::optional<bool> TCheckBox::StateValue(std::string_view state) const {
-    if (equalsIgnoringAsciiCase(state, "IsChecked")) return checked_;
-    return TTextControl::StateValue(state);
 }
 
 void TCheckBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {

@@ -59,6 +59,12 @@ void TCustomButton::MouseUp(TMouseButton button, TShiftState shift, float x, flo
     if (LocalRect().contains({x, y})) Click();
 }
 
+void TCustomButton::CaptureLost() {
+    if (!tracking_) return;
+    tracking_ = false;
+    if (!staysPressed_) SetIsPressed(false);
+}
+
 void TCustomButton::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     TTextControl::KeyDown(key, keyChar, shift);
     if (key == vk::Space) {

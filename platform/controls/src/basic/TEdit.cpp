@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "plat/controls/TForm.h"
+#include "plat/scene/Scene.h"
 #include "plat/graphics/Brush.h"
 #include "plat/graphics/Text.h"
-#include "plat/core/PropertyPath.h"
+#include "plat/styles/TBrushObject.h"
+#include "plat/styles/TFontObject.h"
 
 namespace plat {
 
@@ -96,7 +97,7 @@ void TEdit::replaceSelection(const std::string& with) {
     edited(std::move(next), start + insert.size());
 }
 
-void TEdit::TextInput(const std::string& utf8) {
+void TEdit::TypedText(const std::string& utf8) {
     std::string printable;
     for (char c : utf8)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
@@ -147,11 +148,11 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
         default:
             if (ctrl && key == 'A') SelectAll();
             else if (ctrl && (key == 'C' || key == 'X') && SelLength() && !password_) {
-                if (host::Host* h = TForm::Host()) h->setClipboardText(text_.substr(SelStart(), SelLength()));
+                if (IScene* scene = Scene()) scene->SetClipboardText(text_.substr(SelStart(), SelLength()));
                 if (key == 'X') replaceSelection("");
             } else if (ctrl && key == 'V') {
-                if (host::Host* h = TForm::Host()) {
-                    std::string clip = h->clipboardText();
+                if (IScene* scene = Scene()) {
+                    std::string clip = scene->ClipboardText();
                     clip.erase(std::remove_if(clip.begin(), clip.end(), [](char c) { return c == '\n' || c == '\r'; }),
                                clip.end());
                     if (!clip.empty()) replaceSelection(clip);
@@ -202,16 +203,14 @@ void TEdit::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     selecting_ = false;
 }
 
+void TEdit::CaptureLost() { selecting_ = false; }
+
 void TEdit::DoEnter() {
     changedSinceEnter_ = false;
-    if (host::Host* h = TForm::Host())
-        if (auto* form = dynamic_cast<TForm*>(Scene())) h->startTextInput(form->WindowHandle());
     Repaint();
 }
 
 void TEdit::DoExit() {
-    if (host::Host* h = TForm::Host())
-        if (auto* form = dynamic_cast<TForm*>(Scene())) h->stopTextInput(form->WindowHandle());
     anchor_ = caret_;
     Repaint();
     if (changedSinceEnter_) {
@@ -223,23 +222,30 @@ void TEdit::DoExit() {
 void TEdit::ApplyStyle() {
     TStyledControl::ApplyStyle();
     contentPart_ = FindStylePart("content");
+    const auto* foreground = FindStylePartOrDefault<TBrushObject>("foreground");
+    const auto* selection = FindStylePartOrDefault<TBrushObject>("selection");
+    textBrush_ = foreground ? foreground->Brush() : nullptr;
+    selectionBrush_ = selection ? selection->Brush() : nullptr;
     // The style's font object gives the text its family and size.
     font_ = gfx::Font{};
-    if (TControl* part = FindStylePart("font")) {
-        if (auto family = findProperty(*part, "Font.Family").getString(); family && !family->empty()) font_.family = *family;
-        if (auto size = findProperty(*part, "Font.Size").getFloat(); size && *size > 0) font_.size = *size;
+    if (const auto* part = FindStylePart<TFontObject>("font")) {
+        if (const std::string& family = part->Font()->Family(); !family.empty()) font_.family = family;
+        if (const float size = part->Font()->Size(); size > 0) font_.size = size;
     }
+}
+
+void TEdit::FreeStyle() {
+    contentPart_ = nullptr;
+    textBrush_ = selectionBrush_ = nullptr;
+    TStyledControl::FreeStyle();
 }
 
 void TEdit::AfterPaint(gfx::Canvas& canvas) {
     const gfx::RectF box = textBox();
     const gfx::Font font = font_;
     const std::string shown = password_ ? std::string(codePoints(text_), '*') : text_;
-    std::uint32_t color = 0xFF202124, selection = 0x662F6FEB;
-    if (TControl* fg = FindStylePart("foreground"))
-        if (auto c = findProperty(*fg, "Brush.Color").getColor()) color = *c;
-    if (TControl* sel = FindStylePart("selection"))
-        if (auto c = findProperty(*sel, "Brush.Color").getColor()) selection = *c;
+    if (!textBrush_) return;
+    const std::uint32_t color = textBrush_->Color();
     std::size_t caretShown = caret_, anchorShown = anchor_;
     if (password_) {
         caretShown = codePoints(text_.substr(0, caret_));
@@ -254,12 +260,12 @@ void TEdit::AfterPaint(gfx::Canvas& canvas) {
     gfx::TextOptions options;
     options.accelerators = false;
     const gfx::RectF textArea{box.left - scrollX_, box.top, box.left - scrollX_ + 100000, box.bottom};
-    if (IsFocused() && caret_ != anchor_) {
+    if (IsFocused() && caret_ != anchor_ && selectionBrush_) {
         const float a = gfx::caretRect(shown, font, std::min(caretShown, anchorShown)).left;
         const float b = gfx::caretRect(shown, font, std::max(caretShown, anchorShown)).left;
         gfx::Brush brush;
         brush.kind = gfx::BrushKind::Solid;
-        brush.color = selection;
+        brush.color = selectionBrush_->Color();
         canvas.fillRect({textArea.left + a, box.top + 2, textArea.left + b, box.bottom - 2}, brush);
     }
     canvas.fillText(textArea, shown, font, color, options);

@@ -15,21 +15,19 @@ const ClassInfo& TRadioButton::StaticClass() {
     return info;
 }
 
-TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner) { SetCanFocus(true); }
+TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner) {
+    SetCanFocus(true);
+    DeclareState(ControlState::Checked);
+}
 
 void TRadioButton::SetIsChecked(bool c) {
     if (c == checked_) return;
     checked_ = c;
-    StateChanged("IsChecked");
+    SetState(ControlState::Checked, checked_);
     Repaint();
     // The others of the group go first, each raising its own OnChange; then this one.
     if (c) uncheckOthersInGroup();
     if (!IsLoading() && OnChange) OnChange(this);
-}
-
-std::optional<bool> TRadioButton::StateValue(std::string_view state) const {
-    if (equalsIgnoringAsciiCase(state, "IsChecked")) return checked_;
-    return TTextControl::StateValue(state);
 }
 
 namespace {

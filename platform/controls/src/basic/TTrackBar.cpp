@@ -124,6 +124,14 @@ void TTrackBar::MouseUp(TMouseButton button, TShiftState shift, float x, float y
     dragOffset_ = 0;
 }
 
+// A drag cut short keeps the value it reached; a press on the track moves nothing.
+void TTrackBar::CaptureLost() {
+    SetIsPressedState(false);
+    if (draggingThumb_ && !tracking_ && OnChange) OnChange(this);
+    draggingThumb_ = pressedOnTrack_ = false;
+    dragOffset_ = 0;
+}
+
 void TTrackBar::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     TStyledControl::KeyDown(key, keyChar, shift);
     switch (key) {

@@ -98,7 +98,7 @@ void ComboPopupList::MouseUp(TMouseButton button, TShiftState shift, float x, fl
     if (auto* popup = dynamic_cast<ComboPopup*>(Parent())) popup->CloseDropDown(true);
 }
 
-// Owned by no one: the window deletes it once closed, after the event that closed it.
+// Owned by its combo box alone; the window only shows it while it is open.
 ComboPopup::ComboPopup(TComboBox& combo) : TDropDown(nullptr), combo_(combo) {
     constexpr float kInset = 4;
     list_ = new ComboPopupList(this, combo);

@@ -5,7 +5,7 @@
 
 #include "lists/ComboPopup.h"
 #include "plat/controls/TForm.h"
-#include "plat/core/PropertyPath.h"
+#include "plat/styles/TText.h"
 
 namespace plat {
 
@@ -21,15 +21,25 @@ const ClassInfo& TComboBox::StaticClass() {
     return info;
 }
 
-TComboBox::TComboBox(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
+TComboBox::TComboBox(TComponent* owner) : TStyledControl(owner) {
+    SetCanFocus(true);
+    DeclareState(ControlState::DropDown);
+    DeclareState(ControlState::Open);
+}
+
+// The list's being open is told to the look under both names styles use for it.
+void TComboBox::setOpen(bool open) {
+    SetState(ControlState::DropDown, open);
+    SetState(ControlState::Open, open);
+}
 
 TComboBox::~TComboBox() {
     if (popup_) {
         popup_->List().releaseRows();
-        if (auto* form = dynamic_cast<TForm*>(Scene())) form->ForgetDropDown(*popup_);
-        delete popup_;
-        popup_ = nullptr;
+        if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*popup_);
+        popup_.reset();
     }
+    closed_.reset();
     // Items are not in the tree; they only lose their list.
     while (Count() > 0) removeItem(ListItems(Count() - 1));
 }
@@ -78,7 +88,7 @@ std::string TComboBox::SelectedText() const {
 
 void TComboBox::ApplyStyle() {
     TStyledControl::ApplyStyle();
-    textPart_ = FindStylePart("text");
+    textPart_ = FindStylePart<TText>("text");
     updateShownText();
 }
 
@@ -95,7 +105,7 @@ void TComboBox::Loaded() {
 }
 
 void TComboBox::updateShownText() {
-    if (textPart_) findProperty(*textPart_, "Text").setString(SelectedText());
+    if (textPart_) textPart_->SetText(SelectedText());
     Repaint();
 }
 
@@ -141,32 +151,29 @@ void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     key = 0;
 }
 
-std::optional<bool> TComboBox::StateValue(std::string_view state) const {
-    if (equalsIgnoringAsciiCase(state, "IsDropDown") || equalsIgnoringAsciiCase(state, "IsOpen"))
-        return popup_ != nullptr;
-    return TStyledControl::StateValue(state);
-}
-
 void TComboBox::DropDown() {
     auto* form = dynamic_cast<TForm*>(Scene());
     if (popup_ || !form || Count() == 0) return;
-    popup_ = new ComboPopup(*this);
+    closed_.reset();
+    popup_ = std::make_unique<ComboPopup>(*this);
     // Below the box as it is drawn, upright, whatever the turn of what holds it.
     const gfx::RectF onScreen = AbsoluteRect();
     const gfx::PointF at = form->AbsoluteToLocal({onScreen.left, onScreen.bottom + 2});
     popup_->Position()->SetPoint({std::round(at.x), std::round(at.y)});
     popup_->SetWidth(std::max(popup_->Width(), std::round(onScreen.width())));
     form->ShowDropDown(*popup_);
-    StateChanged("IsDropDown");
+    setOpen(true);
     Repaint();
 }
 
 void TComboBox::dropDownClosed() {
     if (!popup_) return;
-    popup_ = nullptr;
-    StateChanged("IsDropDown");
+    closed_ = std::move(popup_);
+    setOpen(false);
     Repaint();
 }
+
+void TComboBox::CaptureLost() { SetIsPressedState(false); }
 
 void TComboBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);

@@ -127,6 +127,8 @@ void TListBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y)
     if (button == TMouseButton::mbLeft) dragging_ = false;
 }
 
+void TListBox::CaptureLost() { dragging_ = false; }
+
 void TListBox::MouseWheel(TShiftState shift, int wheelDelta, bool& handled) {
     TStyledControl::MouseWheel(shift, wheelDelta, handled);
     if (handled || !CanScroll()) return;

@@ -16,6 +16,7 @@ const ClassInfo& TListBoxItem::StaticClass() {
 TListBoxItem::TListBoxItem(TComponent* owner) : TTextControl(owner) {
     SetHeight(19);
     SetHitTest(true);
+    DeclareState(ControlState::Selected);
 }
 
 TListBoxItem::~TListBoxItem() {
@@ -25,14 +26,9 @@ TListBoxItem::~TListBoxItem() {
 void TListBoxItem::SetIsSelected(bool s) {
     if (s == selected_) return;
     selected_ = s;
-    StateChanged("IsSelected");
+    SetState(ControlState::Selected, selected_);
     Repaint();
     if (s && list_) list_->ItemSelected(*this);
-}
-
-std::optional<bool> TListBoxItem::StateValue(std::string_view state) const {
-    if (equalsIgnoringAsciiCase(state, "IsSelected")) return selected_;
-    return TTextControl::StateValue(state);
 }
 
 TItemList::~TItemList() {

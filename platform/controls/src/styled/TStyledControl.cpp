@@ -2,6 +2,7 @@
 
 #include "plat/styles/StyleClone.h"
 #include "plat/styles/StyleLookup.h"
+#include "plat/styles/TStyleBook.h"
 #include "plat/styles/TStyleTag.h"
 
 namespace plat {
@@ -29,16 +30,15 @@ const ClassInfo& TStyledControl::StaticClass() {
     return info;
 }
 
-TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) {}
+TStyledControl::TStyledControl(TComponent* owner) : TControl(owner) { NeedsPreparing(); }
 
 TStyledControl::~TStyledControl() {
     // Owned components go first, while the control is whole; then its look, which is no
     // component of anyone (a window's components are what its definition made).
     DestroyComponents();
     triggers_.clear();
-    TControl* copy = resourceLink_;
-    resourceLink_ = nullptr;
-    delete copy;
+    // Out of the member first: what the copy does while going sees no look.
+    std::unique_ptr<TControl> look = std::move(resourceLink_);
 }
 
 void TStyledControl::SetStyleLookup(const std::string& key) {
@@ -49,6 +49,7 @@ void TStyledControl::SetStyleLookup(const std::string& key) {
 
 void TStyledControl::NeedStyleLookup() {
     needsLookup_ = true;
+    NeedsPreparing();
     InvalidateArea();
 }
 
@@ -73,17 +74,18 @@ void TStyledControl::ApplyStyleLookup() {
     const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this);
     // Nothing anywhere: the control keeps the look it has.
     if (!source) return;
-    if (TControl* copy = styles::CloneStyle(*source, nullptr)) replaceStyle(copy, *source);
+    if (std::unique_ptr<TControl> copy = styles::CloneStyle(*source)) replaceStyle(std::move(copy), *source);
 }
 
-void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {
+void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl& source) {
+    TControl* copy = look.get();
     removeStyle();
     copy->SetAlign(TAlignLayout::alContents);
     copy->SetHitTest(false);
     copy->SetLocked(true);
     copy->SetVisible(true);
     applySizeMarkers(*copy, source);
-    resourceLink_ = copy;
+    resourceLink_ = std::move(look);
     copy->SetParent(this);
     // Backmost: everything else of the control is drawn over its look.
     if (Children().front() != copy) {
@@ -94,6 +96,8 @@ void TStyledControl::replaceStyle(TControl* copy, const TControl& source) {
     ApplyStyle();
     // After the parts are bound, so controls take the style's own values as defaults.
     triggers_.styleApplied(*this);
+    // A look may draw beyond the rectangle (glows, shadows).
+    PaintBoundsChanged();
     InvalidateArea();
 }
 
@@ -101,9 +105,7 @@ void TStyledControl::removeStyle() {
     if (!resourceLink_) return;
     FreeStyle();
     triggers_.clear();
-    TControl* old = resourceLink_;
-    resourceLink_ = nullptr;
-    delete old;
+    std::unique_ptr<TControl> old = std::move(resourceLink_);
 }
 
 void TStyledControl::applySizeMarkers(const TControl& copy, const TControl& source) {
@@ -132,7 +134,12 @@ TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
     return dynamic_cast<TControl*>(findPart(*resourceLink_, styleName));
 }
 
-void TStyledControl::StateChanged(std::string_view state) {
+const TControl* TStyledControl::FindDefaultStylePart(std::string_view styleName) const {
+    const TElement* look = styles::DefaultStyle().FindStyle(DefaultStyleLookupName());
+    return look ? dynamic_cast<const TControl*>(findPart(*look, styleName)) : nullptr;
+}
+
+void TStyledControl::StateChanged(ControlState state) {
     TControl::StateChanged(state);
     // Whoever changed the state repaints the control; the triggered values repaint themselves.
     if (!triggers_.empty()) triggers_.stateChanged(*this, state);

@@ -107,11 +107,10 @@ void TTextControl::takeStyleDefaults(const TText& part) {
     if (s.contains(TStyledSetting::ssStyle)) font_->SetStyle(part.Font()->Style());
     takingStyle_ = false;
     if (s.contains(TStyledSetting::ssFontColor)) {
-        std::uint32_t color = part.Color();
-        // A caption left plain black takes the style's foreground colour when it has one.
-        if (color == 0xFF000000)
-            if (const auto* foreground = FindStylePart<TBrushObject>("foreground")) color = foreground->Brush()->Color();
-        fontColor_ = color;
+        // A look with a foreground brush gives its text that colour; otherwise the caption
+        // part's own colour stands.
+        const auto* foreground = FindStylePart<TBrushObject>("foreground");
+        fontColor_ = foreground ? foreground->Brush()->Color() : part.Color();
     }
     if (s.contains(TStyledSetting::ssOther)) {
         textAlign_ = part.HorzTextAlign();

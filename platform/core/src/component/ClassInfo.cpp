@@ -1,6 +1,7 @@
 #include "plat/core/ClassInfo.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "plat/core/EnumInfo.h"
@@ -68,7 +69,11 @@ std::map<std::string_view, const ClassInfo*, CaseInsensitiveLess>& table() {
 }
 }  // namespace
 
-void add(const ClassInfo& info) { table()[info.name] = &info; }
+void add(const ClassInfo& info) {
+    auto [it, added] = table().try_emplace(info.name, &info);
+    if (!added && it->second != &info)
+        throw std::logic_error("class \"" + std::string(info.name) + "\" is registered twice");
+}
 
 const ClassInfo* find(std::string_view name) {
     auto& t = table();

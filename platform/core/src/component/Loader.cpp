@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "plat/core/ClassInfo.h"
@@ -31,11 +32,10 @@ std::optional<float> asFloat(const Value& v) {
     if (first != last && *first == '+') ++first;
     auto [ptr, ec] = std::from_chars(first, last, f);
     if (ec == std::errc() && ptr == last) return f;
-    // Out of range either way: too small rounds to zero (or a denormal), too large does not
-    // fit at all and is an unfit value rather than infinity.
-    const float rounded = static_cast<float>(v.number);
-    if (!std::isfinite(rounded)) return std::nullopt;
-    return rounded;
+    // Beyond a float's range is no float (not an infinity); below it is zero.
+    if (std::isfinite(v.number) && std::fabs(v.number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(v.number);
 }
 
 std::optional<bool> asBool(const Value& v) {
@@ -49,14 +49,16 @@ std::optional<bool> asBool(const Value& v) {
 bool assignPlain(TObject& object, const PropertyInfo& p, const Value& v) {
     switch (p.kind) {
         case PropertyKind::Bool:
-            if (auto b = asBool(v)) return p.as<Accessor<bool>>().set(object, *b), true;
+            if (auto b = asBool(v)) return p.as<Accessor<bool>>().set(object, *b);
             return false;
         case PropertyKind::Integer:
             if (v.kind != ValueKind::Integer) return false;
-            p.as<Accessor<std::int64_t>>().set(object, v.integer);
-            return true;
+            return p.as<Accessor<std::int64_t>>().set(object, v.integer);
         case PropertyKind::Float:
-            if (auto f = asFloat(v)) return p.as<Accessor<float>>().set(object, *f), true;
+            // A float property takes the text's nearest float; a double one, its nearest double.
+            if (p.width == sizeof(double) && (v.kind == ValueKind::Number || v.kind == ValueKind::Integer))
+                return p.as<Accessor<double>>().set(object, v.number);
+            if (auto f = asFloat(v)) return p.as<Accessor<double>>().set(object, *f);
             return false;
         case PropertyKind::String:
             if (v.kind != ValueKind::String) return false;

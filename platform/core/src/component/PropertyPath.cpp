@@ -28,13 +28,15 @@ std::optional<T> read(const PropertyRef& p, PropertyKind kind) {
 template <class T>
 bool write(const PropertyRef& p, PropertyKind kind, const T& v) {
     if (!p || p.kind() != kind) return false;
-    p.info()->as<Accessor<T>>().set(*p.object(), v);
-    return true;
+    return p.info()->as<Accessor<T>>().set(*p.object(), v);
 }
 }  // namespace
 
-std::optional<float> PropertyRef::getFloat() const { return read<float>(*this, PropertyKind::Float); }
-bool PropertyRef::setFloat(float v) const { return write<float>(*this, PropertyKind::Float, v); }
+std::optional<float> PropertyRef::getFloat() const {
+    const std::optional<double> v = read<double>(*this, PropertyKind::Float);
+    return v ? std::optional<float>(static_cast<float>(*v)) : std::nullopt;
+}
+bool PropertyRef::setFloat(float v) const { return write<double>(*this, PropertyKind::Float, v); }
 std::optional<std::uint32_t> PropertyRef::getColor() const { return read<std::uint32_t>(*this, PropertyKind::Color); }
 bool PropertyRef::setColor(std::uint32_t v) const { return write<std::uint32_t>(*this, PropertyKind::Color, v); }
 std::optional<bool> PropertyRef::getBool() const { return read<bool>(*this, PropertyKind::Bool); }

@@ -7,10 +7,10 @@
 
 #include "app/WindowIcons.h"
 #include "plat/controls/Registration.h"
+#include "plat/runtime/Diagnostics.h"
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
 #include "plat/host/SdlHost.h"
-#include "plat/styles/Animator.h"
 
 namespace plat {
 
@@ -36,13 +36,19 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() {
     // Windows first, then the window system they live in.
     DestroyComponents();
-    TForm::SetHost(nullptr);
+    services_ = {};
     host_.reset();
 }
 
 void TApplication::UseHost(std::unique_ptr<host::Host> host) {
     host_ = std::move(host);
-    TForm::SetHost(host_.get());
+    services_.host = host_.get();
+    services_.animations = &animations_;
+}
+
+void TApplication::FormDestroyed(TForm& form) {
+    std::erase(forms_, &form);
+    if (mainForm_ == &form) mainForm_ = nullptr;
 }
 
 void TApplication::AddStartupHook(std::function<void()> hook) { startupHooks().push_back(std::move(hook)); }
@@ -61,7 +67,7 @@ void TApplication::Initialize() {
     }
     // The user's decimal symbol is read once, here.
     InitFormatSettings(host_->decimalSymbol());
-    TForm::SetWindowIcons(loadWindowIcons());
+    services_.icons = loadWindowIcons();
     if (!hooksRun_) {
         hooksRun_ = true;
         for (auto& hook : startupHooks()) hook();
@@ -90,7 +96,11 @@ void TApplication::CreateForms() {
 }
 
 void TApplication::ShowMainForm() {
-    if (mainForm_) mainForm_->Show();
+    if (!mainForm_) return;
+#ifdef SHOWCASE_DIAGNOSTICS
+    for (const std::string& line : CollectDiagnostics(*mainForm_)) std::fprintf(stderr, "%s\n", line.c_str());
+#endif
+    mainForm_->Show();
 }
 
 void TApplication::Run() {
@@ -114,24 +124,35 @@ void TApplication::Shutdown() {
     DestroyComponents();
     forms_.clear();
     mainForm_ = nullptr;
-    TForm::SetHost(nullptr);
+    services_ = {};
     host_.reset();
 }
 
 std::optional<double> TApplication::nextTimeout() const {
-    const styles::Animator& animator = styles::Animator::instance();
-    if (!animator.hasRunning()) return std::nullopt;
-    return std::max(0.0, animator.nextDue() - host_->now());
+    if (!animations_.hasRunning()) return std::nullopt;
+    return std::max(0.0, animations_.nextDue() - host_->now());
 }
 
+// An animation or a paint that throws is reported like a handler that throws, and the loop
+// goes on: the animation has left the clock, the damage it was painting is dropped.
 void TApplication::tick() {
-    styles::Animator& animator = styles::Animator::instance();
-    if (animator.hasRunning()) animator.tick(host_->now());
+    try {
+        if (animations_.hasRunning()) animations_.tick(host_->now());
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
 }
 
 void TApplication::paintAll() {
-    for (TForm* f : forms_)
-        if (f->Visible()) f->PaintPending();
+    // By index: a report may open a box, and a handler may have closed a window.
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+        TForm* f = forms_[i];
+        try {
+            if (f->Visible()) f->PaintPending();
+        } catch (const std::exception& e) {
+            HandleException(e);
+        }
+    }
 }
 
 bool TApplication::HandleMessage() {

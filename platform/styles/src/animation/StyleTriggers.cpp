@@ -16,17 +16,27 @@ void gather(TElement& element, std::vector<ITriggered*>& out) {
 }  // namespace
 
 void StyleTriggers::collect(TElement& styleCopy) {
+    std::vector<ITriggered*> found;
+    if (auto* t = dynamic_cast<ITriggered*>(&styleCopy)) found.push_back(t);
+    gather(styleCopy, found);
     items_.clear();
-    if (auto* t = dynamic_cast<ITriggered*>(&styleCopy)) items_.push_back(t);
-    gather(styleCopy, items_);
+    watched_ = 0;
+    for (ITriggered* t : found) {
+        const StateBits watched = t->WatchedStates();
+        items_.push_back({t, watched});
+        watched_ |= watched;
+    }
 }
 
 void StyleTriggers::styleApplied(const TControl& states) const {
-    for (ITriggered* t : items_) t->StyleApplied(states);
+    for (const Item& item : items_) item.triggered->StyleApplied(states);
 }
 
-void StyleTriggers::stateChanged(const TControl& states, std::string_view state) const {
-    for (ITriggered* t : items_) t->StateChanged(states, state);
+void StyleTriggers::stateChanged(const TControl& states, ControlState state) const {
+    const StateBits bit = stateBit(state);
+    if (!(watched_ & bit)) return;
+    for (const Item& item : items_)
+        if (item.watched & bit) item.triggered->StateChanged(states, state);
 }
 
 }  // namespace plat::styles

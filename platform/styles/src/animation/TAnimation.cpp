@@ -5,7 +5,6 @@
 
 #include "plat/scene/Scene.h"
 #include "plat/scene/TControl.h"
-#include "plat/styles/Animator.h"
 
 namespace plat {
 
@@ -31,7 +30,7 @@ const ClassInfo& TAnimation::StaticClass() {
 TAnimation::TAnimation(TComponent* owner) : TElement(owner) {}
 
 TAnimation::~TAnimation() {
-    if (running_) styles::Animator::instance().remove(*this);
+    if (running_ && clock_) clock_->remove(*this);
 }
 
 void TAnimation::SetPropertyName(const std::string& path) {
@@ -83,7 +82,7 @@ void TAnimation::ParentChanged() {
 bool TAnimation::canTween() const {
     if (!(duration_ > 0) || !std::isfinite(duration_)) return false;
     auto* part = dynamic_cast<const TControl*>(Parent());
-    return part && part->Scene() && part->IsShown();
+    return part && part->Scene() && part->Scene()->Animations() && part->IsShown();
 }
 
 void TAnimation::Start() {
@@ -93,8 +92,7 @@ void TAnimation::Start() {
 
 void TAnimation::Stop() {
     if (!running_) return;
-    running_ = false;
-    styles::Animator::instance().remove(*this);
+    finish();
 }
 
 void TAnimation::runTowards(float goal) {
@@ -114,7 +112,8 @@ void TAnimation::runTowards(float goal) {
     lastUpdate_ = now;
     if (!running_) {
         running_ = true;
-        styles::Animator::instance().add(*this);
+        clock_ = part->Scene()->Animations();
+        clock_->add(*this);
     }
     show(progress_);
 }
@@ -129,7 +128,7 @@ void TAnimation::show(float progress) { ApplyValue(styles::interpolate(interpola
 double TAnimation::NextDue() const {
     if (!running_) return std::numeric_limits<double>::infinity();
     if (lastUpdate_ < begin_) return begin_;
-    return lastUpdate_ + styles::Animator::kFrameInterval;
+    return lastUpdate_ + AnimationClock::kFrameInterval;
 }
 
 bool TAnimation::Advance(double now) {
@@ -175,7 +174,8 @@ bool TAnimation::Advance(double now) {
 
 void TAnimation::finish() {
     running_ = false;
-    styles::Animator::instance().remove(*this);
+    if (clock_) clock_->remove(*this);
+    clock_ = nullptr;
 }
 
 // --- triggers -------------------------------------------------------------------------
@@ -190,10 +190,10 @@ void TAnimation::StyleApplied(const TControl& states) {
     if (trigger_.matches(states)) jumpTo(1);
 }
 
-void TAnimation::StateChanged(const TControl& states, std::string_view state) {
+void TAnimation::StateChanged(const TControl& states, ControlState changed) {
     // The inverse first, so that with both matching the forward run wins.
-    if (triggerInverse_.names(state) && triggerInverse_.matches(states)) runTowards(0);
-    if (trigger_.names(state) && trigger_.matches(states)) runTowards(1);
+    if (triggerInverse_.names(changed) && triggerInverse_.matches(states)) runTowards(0);
+    if (trigger_.names(changed) && trigger_.matches(states)) runTowards(1);
 }
 
 }  // namespace plat

@@ -33,24 +33,26 @@ std::optional<Trigger> Trigger::parse(std::string_view text, std::string* error)
         if (equalsIgnoringAsciiCase(value, "true")) expected = true;
         else if (equalsIgnoringAsciiCase(value, "false")) expected = false;
         else return refuse(condition, "the value must be true or false");
-        trigger.conditions_.push_back({std::string(state), expected});
+        trigger.any_ = true;
+        const std::optional<ControlState> named = stateNamed(state);
+        if (!named) {
+            trigger.unknown_ = true;
+            continue;
+        }
+        const StateBits bit = stateBit(*named);
+        // The same state wanted both ways can never hold.
+        if ((trigger.mask_ & bit) && ((trigger.wanted_ & bit) != 0) != expected) trigger.unknown_ = true;
+        trigger.mask_ |= bit;
+        if (expected) trigger.wanted_ |= bit;
     }
     return trigger;
 }
 
 bool Trigger::names(std::string_view state) const {
-    for (const Condition& c : conditions_)
-        if (equalsIgnoringAsciiCase(c.state, state)) return true;
-    return false;
+    const std::optional<ControlState> named = stateNamed(state);
+    return named && names(*named);
 }
 
-bool Trigger::matches(const TControl& states) const {
-    if (conditions_.empty()) return false;
-    for (const Condition& c : conditions_) {
-        const std::optional<bool> value = states.StateValue(c.state);
-        if (!value || *value != c.value) return false;
-    }
-    return true;
-}
+bool Trigger::matches(const TControl& states) const { return matches(states.States(), states.KnownStates()); }
 
 }  // namespace plat::styles

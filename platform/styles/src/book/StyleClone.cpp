@@ -61,7 +61,7 @@ void copyProperty(const PropertyInfo& p, const TObject& from, TObject& to) {
     switch (p.kind) {
         case PropertyKind::Bool: return copyValue<bool>(p, from, to);
         case PropertyKind::Integer: return copyValue<std::int64_t>(p, from, to);
-        case PropertyKind::Float: return copyValue<float>(p, from, to);
+        case PropertyKind::Float: return copyValue<double>(p, from, to);
         case PropertyKind::String: return copyValue<std::string>(p, from, to);
         case PropertyKind::Enum: return copyValue<int>(p, from, to);
         case PropertyKind::Set: return copyValue<std::uint64_t>(p, from, to);
@@ -112,13 +112,13 @@ TElement* copyTree(const TElement& from, TComponent* owner, TElement* parent, st
 
 }  // namespace
 
-TControl* CloneStyle(const TElement& source, TComponent* owner) {
+std::unique_ptr<TControl> CloneStyle(const TElement& source) {
     if (!dynamic_cast<const TControl*>(&source)) return nullptr;
     std::vector<TComponent*> created;
     created.reserve(16);
-    TElement* copy = copyTree(source, owner, nullptr, created);
+    std::unique_ptr<TControl> copy(static_cast<TControl*>(copyTree(source, nullptr, nullptr, created)));
     for (TComponent* c : created) c->EndLoading();
-    return static_cast<TControl*>(copy);
+    return copy;
 }
 
 }  // namespace plat::styles

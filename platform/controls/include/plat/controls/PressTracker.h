@@ -24,6 +24,13 @@ public:
         return control.LocalRect().contains({x, y});
     }
 
+    // The press is abandoned: no click follows.
+    void cancel(TControl& control) {
+        if (!tracking_) return;
+        tracking_ = false;
+        control.SetIsPressedState(false);
+    }
+
 private:
     bool tracking_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "plat/controls/TListBoxItem.h"
 
 namespace plat {
@@ -26,10 +27,9 @@ public:
     // press elsewhere.
     void DropDown();
     bool IsDroppedDown() const { return popup_ != nullptr; }
-    class ComboPopup* Popup() const { return popup_; }
+    class ComboPopup* Popup() const { return popup_.get(); }
     // The drop-down tells the box it has closed.
     void dropDownClosed();
-    std::optional<bool> StateValue(std::string_view state) const override;
     void MouseMove(TShiftState shift, float x, float y) override;
 
     void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
@@ -37,6 +37,9 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
+    // Typed characters choose the first item that begins with them.
+    bool TakesTypedText() const override { return true; }
 
 protected:
     void AddElement(TElement* child) override;
@@ -49,12 +52,16 @@ protected:
 private:
     void updateShownText();
     void changeIndex(int index);
+    void setOpen(bool open);
 
     int itemIndex_ = -1;
     std::int64_t dropDownCount_ = 8;
     std::string listBoxResource_ = "transparentlistboxstyle";
-    TControl* textPart_ = nullptr;
-    class ComboPopup* popup_ = nullptr;
+    class TText* textPart_ = nullptr;
+    // The box owns its drop-down. A closed one is kept until the next opens or the box
+    // goes, since it may close from inside its own handling of an event.
+    std::unique_ptr<class ComboPopup> popup_;
+    std::unique_ptr<class ComboPopup> closed_;
 };
 
 }  // namespace plat

@@ -20,6 +20,7 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
 
 private:
     bool staysPressed_ = false;

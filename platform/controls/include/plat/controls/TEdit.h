@@ -36,18 +36,21 @@ public:
     TNotifyEvent OnChange;
 
     // Typed characters, as the window receives them.
-    void TextInput(const std::string& utf8);
+    bool TakesTypedText() const override { return true; }
+    void TypedText(const std::string& utf8) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
     void DoEnter() override;
     void DoExit() override;
 
 protected:
     void AfterPaint(gfx::Canvas& canvas) override;
     void ApplyStyle() override;
+    void FreeStyle() override;
 
 private:
     void replaceSelection(const std::string& with);
@@ -63,7 +66,11 @@ private:
     bool changedSinceEnter_ = false;
     bool selecting_ = false;
     float scrollX_ = 0;
+    // Bound when a look is applied: where the text goes, and the brushes of the text (and
+    // caret) and of the selection, from the look or else from the default look.
     TControl* contentPart_ = nullptr;
+    const class TBrush* textBrush_ = nullptr;
+    const class TBrush* selectionBrush_ = nullptr;
     gfx::Font font_;
 };
 

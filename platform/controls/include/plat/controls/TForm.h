@@ -8,8 +8,10 @@
 #include <string>
 
 #include "plat/controls/TStyledControl.h"
+#include "plat/controls/WindowServices.h"
 #include "plat/core/Loader.h"
 #include "plat/host/Host.h"
+#include "plat/scene/DamageRegion.h"
 #include "plat/scene/Scene.h"
 
 namespace plat {
@@ -45,7 +47,10 @@ private:
 class TForm : public TStyledControl, public IScene {
     PLAT_CLASS(TForm)
 public:
+    // Takes its services from an owner that keeps windows (the application); without
+    // one the window is not opened until services are given.
     explicit TForm(TComponent* owner);
+    TForm(TComponent* owner, WindowServices services);
     ~TForm() override;
 
     // Builds the window from its stored definition (a linked resource); throws
@@ -53,11 +58,9 @@ public:
     void LoadDefinition(std::string_view resource);
     const LoadReport& DefinitionReport() const { return definitionReport_; }
 
-    // The host every form opens its window on; set once by the application.
-    static void SetHost(host::Host* host);
-    static host::Host* Host();
-    // The pictures of the application icon every window shows, largest first.
-    static void SetWindowIcons(std::vector<host::IconImage> icons);
+    // The host this window opens on; null when it has none.
+    host::Host* Host() const { return services_.host; }
+    const WindowServices& Services() const { return services_; }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& c);
@@ -86,13 +89,11 @@ public:
     // Height of the menu bar above the client area; 0 without a menu.
     int MenuBarHeight() const;
 
-    // The open drop-down, if any. Showing one closes the one open before.
+    // The open drop-down, if any; its opener owns it. Showing one closes the one open before.
     TDropDown* DropDown() const { return dropDown_; }
     void ShowDropDown(TDropDown& dropDown);
-    // It has closed: out of the window now, deleted once the event being handled is done.
+    // It has closed, or its opener is going: out of the window now.
     void DropDownClosed(TDropDown& dropDown);
-    // Out of the window now; the caller deletes it.
-    void ForgetDropDown(TDropDown& dropDown);
 
     TControl* Focused() const { return focused_; }
     void SetFocused(TControl* control);
@@ -109,7 +110,9 @@ public:
     void HandleEvent(const host::Event& event, bool modal = false);
     // Paints what was invalidated and presents it. Returns whether anything was drawn.
     bool PaintPending();
-    bool NeedsPaint() const { return !dirty_.isEmpty() || needsPresent_; }
+    bool NeedsPaint() const { return !damage_.empty() || needsPresent_; }
+    // What the next paint will draw.
+    const DamageRegion& Damage() const { return damage_; }
 
     // Called when the user asks to close the window; the application ends when the main form closes.
     std::function<void(TForm&)> OnCloseRequested;
@@ -118,6 +121,9 @@ public:
     void InvalidateRect(const gfx::RectF& clientArea) override;
     void ControlRemoved(TControl& control) override;
     double SceneTime() const override;
+    AnimationClock* Animations() const override { return services_.animations; }
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
 
     std::string DefaultStyleLookupName() const override { return "backgroundstyle"; }
 
@@ -128,7 +134,6 @@ protected:
     void Paint(gfx::Canvas& canvas) override;
 
 private:
-    void handleEvent(const host::Event& e, bool modal);
     void pointerDown(const host::Event& e);
     void pointerMove(const host::Event& e);
     void pointerUp(const host::Event& e);
@@ -136,15 +141,20 @@ private:
     void key(const host::Event& e);
     void textInput(const host::Event& e);
     void contactAsPointer(const host::Event& e);
+    // The controls the window keeps track of, one per role.
+    enum class Tracked : unsigned char { Focus, Hover, Capture };
+    TControl*& holder(Tracked role);
+    void track(Tracked role, TControl* next);
+    void updateTextInput();
+    std::optional<std::uint32_t> uncoveredColor() const;
     void updateHover(TControl* over);
     void menuChanged();
-    void releaseCapture();
-    void deleteRetired();
     void moveFocus(bool forward);
-    void prepareStyles(TControl& control);
     void resizeClient(int hostWidth, int hostHeight);
     gfx::PointF toClient(const host::Event& e) const;
 
+    WindowServices services_;
+    IFormOwner* formOwner_ = nullptr;
     LoadReport definitionReport_;
     std::string caption_;
     std::int64_t left_ = 0, top_ = 0;
@@ -153,7 +163,6 @@ private:
     TMainMenu* mainMenu_ = nullptr;
     std::unique_ptr<MenuBar> menuBar_;
     TDropDown* dropDown_ = nullptr;
-    std::vector<std::unique_ptr<TDropDown>> retired_;
     TControl* focused_ = nullptr;
     struct Contact {
         bool touch;
@@ -165,9 +174,11 @@ private:
     TControl* hovered_ = nullptr;
     host::WindowId window_ = host::kNoWindow;
     bool shown_ = false;
+    bool textInputOn_ = false;
     bool needsPresent_ = false;
     std::unique_ptr<gfx::Canvas> canvas_;
-    gfx::RectF dirty_;
+    DamageRegion damage_;
+    std::optional<std::uint32_t> uncovered_ = uncoveredColor();
     std::unique_ptr<GestureEngine> gestures_;  // strokes and touch panning over the window
 };
 

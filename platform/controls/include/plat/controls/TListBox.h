@@ -28,6 +28,9 @@ public:
     void MouseWheel(TShiftState shift, int wheelDelta, bool& handled) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override;
+    // Typed characters choose the first item that begins with them.
+    bool TakesTypedText() const override { return true; }
     TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
     // A pan is handled only when it really scrolls the rows; its first event only marks
     // where it began.

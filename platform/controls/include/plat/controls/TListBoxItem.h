@@ -15,7 +15,6 @@ public:
     // The list it belongs to, if any (a list box, or a combo box's drop-down list).
     class TItemList* List() const { return list_; }
 
-    std::optional<bool> StateValue(std::string_view state) const override;
 
 private:
     friend class TItemList;

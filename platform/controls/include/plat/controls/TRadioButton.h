@@ -23,8 +23,8 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
+    void CaptureLost() override { press_.cancel(*this); }
 
-    std::optional<bool> StateValue(std::string_view state) const override;
 
 private:
     void uncheckOthersInGroup();

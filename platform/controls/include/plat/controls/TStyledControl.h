@@ -3,6 +3,7 @@
 // book first, then the library's default style. The found object is copied; the copy is
 // the control's backmost child and fills its bounds. Parts are bound by StyleName.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,13 +32,21 @@ public:
     // look it has.
     void ApplyStyleLookup();
     // The style copy in use, or null.
-    TControl* ResourceLink() const override { return resourceLink_; }
+    TControl* ResourceLink() const override { return resourceLink_.get(); }
     // A part of the style copy by StyleName, or null. Controls nested in the copy are
     // found, their own looks are not searched.
     TControl* FindStylePart(std::string_view styleName) const;
     template <class T>
     T* FindStylePart(std::string_view styleName) const {
         return dynamic_cast<T*>(FindStylePart(styleName));
+    }
+    // The part of the library's default look for this control, for a part the look in use
+    // lacks; the default style lives for the whole run.
+    const TControl* FindDefaultStylePart(std::string_view styleName) const;
+    template <class T>
+    const T* FindStylePartOrDefault(std::string_view styleName) const {
+        if (T* own = FindStylePart<T>(styleName)) return own;
+        return dynamic_cast<const T*>(FindDefaultStylePart(styleName));
     }
 
     // The key used when StyleLookup is empty: the class name without its first letter, + "style".
@@ -58,17 +67,18 @@ protected:
     // Lets go of the parts before the copy is replaced.
     virtual void FreeStyle() {}
     // Runs the style's triggers that name the state.
-    void StateChanged(std::string_view state) override;
+    void StateChanged(ControlState state) override;
     // Looks the style up if no one did before painting.
     void Paint(gfx::Canvas& canvas) override;
+    void Prepare() override { ApplyStyleLookup(); }
 
 private:
-    void replaceStyle(TControl* copy, const TControl& source);
+    void replaceStyle(std::unique_ptr<TControl> copy, const TControl& source);
     void removeStyle();
     void applySizeMarkers(const TControl& copy, const TControl& source);
 
     std::string styleLookup_;
-    TControl* resourceLink_ = nullptr;
+    std::unique_ptr<TControl> resourceLink_;  // the look: no component of anyone, owned here
     bool needsLookup_ = true;
     std::optional<float> fixedWidth_, fixedHeight_;
     styles::StyleTriggers triggers_;

@@ -11,10 +11,13 @@
 //       return info;
 //   }
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "plat/core/ClassInfo.h"
 #include "plat/core/EnumInfo.h"
@@ -66,12 +69,23 @@ constexpr PropertyKind kindOf() {
 template <PropertyKind K>
 struct StorageOf;
 template <> struct StorageOf<PropertyKind::Bool> { using type = bool; };
-template <> struct StorageOf<PropertyKind::Float> { using type = float; };
+template <> struct StorageOf<PropertyKind::Float> { using type = double; };
 template <> struct StorageOf<PropertyKind::String> { using type = std::string; };
 template <> struct StorageOf<PropertyKind::Enum> { using type = int; };
 template <> struct StorageOf<PropertyKind::Set> { using type = std::uint64_t; };
 template <> struct StorageOf<PropertyKind::Integer> { using type = std::int64_t; };
 template <> struct StorageOf<PropertyKind::Color> { using type = std::uint32_t; };
+
+// Whether a stored value fits the declared type: integers within its range, finite numbers
+// within a float's. Infinities and NaN pass to the setter, which knows what they mean.
+template <class T, class S>
+bool fits(const S& s) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_integral_v<S>)
+        return std::in_range<T>(s);
+    else if constexpr (std::is_same_v<T, float> && std::is_same_v<S, double>)
+        return !std::isfinite(s) || std::fabs(s) <= static_cast<double>(std::numeric_limits<float>::max());
+    else return true;
+}
 
 template <class T, class S>
 T fromStorage(const S& s) {
@@ -91,7 +105,11 @@ struct PropertyAccessor {
     using Storage = typename StorageOf<K>::type;
     static inline const Accessor<Storage> value{
         [](const TObject& o) -> Storage { return toStorage<Storage>((static_cast<const Class&>(o).*Get)()); },
-        [](TObject& o, const Storage& v) { (static_cast<Class&>(o).*Set)(fromStorage<Value>(v)); },
+        [](TObject& o, const Storage& v) {
+            if (!fits<Value>(v)) return false;
+            (static_cast<Class&>(o).*Set)(fromStorage<Value>(v));
+            return true;
+        },
     };
 };
 
@@ -121,6 +139,7 @@ public:
         if constexpr (kind == PropertyKind::Enum) p.enumInfo = &EnumTraits<Value>::info();
         if constexpr (kind == PropertyKind::Set) p.enumInfo = &EnumTraits<typename detail::IsSet<Value>::Member>::info();
         p.accessor = &detail::PropertyAccessor<Get, Set, kind>::value;
+        if constexpr (kind == PropertyKind::Integer || kind == PropertyKind::Float) p.width = sizeof(Value);
         info_.properties.push_back(p);
         return *this;
     }
@@ -178,7 +197,10 @@ public:
     ClassBuilder& reference(std::string_view name) {
         static const Accessor<TComponent*> accessor{
             [](const TObject& o) -> TComponent* { return (static_cast<const C&>(o).*Get)(); },
-            [](TObject& o, TComponent* const& v) { (static_cast<C&>(o).*Set)(static_cast<Target*>(v)); },
+            [](TObject& o, TComponent* const& v) {
+                (static_cast<C&>(o).*Set)(static_cast<Target*>(v));
+                return true;
+            },
         };
         PropertyInfo p{name, PropertyKind::Reference};
         p.targetClass = &Target::StaticClass();

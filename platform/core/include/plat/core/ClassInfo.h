@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "plat/core/Events.h"
@@ -32,32 +33,18 @@ enum class PropertyKind : std::uint8_t {
     Event,       // a bound method, by handler name
 };
 
+// `set` is false when the value does not fit the property (an integer beyond the range of
+// its declared type, a number beyond a float's); the property is then left as it was.
 template <class T>
 struct Accessor {
     T (*get)(const TObject&);
-    void (*set)(TObject&, const T&);
+    bool (*set)(TObject&, const T&);
 };
 
 struct CollectionAccessor {
     void (*clear)(TObject&);
     TObject* (*add)(TObject&);  // a new item, owned by the collection
     void (*done)(TObject&);     // all items given their values
-};
-
-struct PropertyInfo {
-    std::string_view name;
-    PropertyKind kind;
-    const EnumInfo* enumInfo = nullptr;       // Enum, Set
-    const ClassInfo* targetClass = nullptr;   // Object, Collection item, Reference target
-    SignatureId signature = nullptr;          // Event
-    const void* accessor = nullptr;           // by kind, see below
-
-    // Bool: Accessor<bool>; Integer: Accessor<std::int64_t>; Float: Accessor<float>;
-    // String: Accessor<std::string>; Enum: Accessor<int>; Set: Accessor<std::uint64_t>;
-    // Color: Accessor<std::uint32_t>; Object: ObjectAccessor; Binary: BinaryAccessor;
-    // Collection: CollectionAccessor; Reference: Accessor<TComponent*>; Event: EventAccessor.
-    template <class T>
-    const T& as() const { return *static_cast<const T*>(accessor); }
 };
 
 struct ObjectAccessor {
@@ -69,6 +56,32 @@ struct BinaryAccessor {
 struct MethodInfo;
 struct EventAccessor {
     void (*assign)(TObject& component, TObject* target, const MethodInfo& method);
+};
+
+// The accessor of a property, by kind: Bool: Accessor<bool>; Integer: Accessor<std::int64_t>;
+// Float: Accessor<double>; String: Accessor<std::string>; Enum: Accessor<int>; Set:
+// Accessor<std::uint64_t>; Color: Accessor<std::uint32_t>; Object: ObjectAccessor; Binary:
+// BinaryAccessor; Collection: CollectionAccessor; Reference: Accessor<TComponent*>; Event:
+// EventAccessor.
+using AnyAccessor =
+    std::variant<std::monostate, const Accessor<bool>*, const Accessor<std::int64_t>*, const Accessor<double>*,
+                 const Accessor<std::string>*, const Accessor<int>*, const Accessor<std::uint64_t>*,
+                 const Accessor<std::uint32_t>*, const ObjectAccessor*, const BinaryAccessor*,
+                 const CollectionAccessor*, const Accessor<TComponent*>*, const EventAccessor*>;
+
+struct PropertyInfo {
+    std::string_view name;
+    PropertyKind kind;
+    const EnumInfo* enumInfo = nullptr;       // Enum, Set
+    const ClassInfo* targetClass = nullptr;   // Object, Collection item, Reference target
+    SignatureId signature = nullptr;          // Event
+    AnyAccessor accessor{};
+    // Integer, Float: the size in bytes of the declared type (a float 4, a double 8).
+    std::uint8_t width = 0;
+
+    // The accessor as the kind says it is; std::bad_variant_access if it is another.
+    template <class T>
+    const T& as() const { return *std::get<const T*>(accessor); }
 };
 
 // A published handler of a form: name, signature and a thunk that calls it on its object.
@@ -100,7 +113,8 @@ struct ClassInfo {
     const MethodInfo* findMethod(std::string_view name) const;
 };
 
-// The registry of classes that can be created by name; each class registers itself once.
+// The registry of classes that can be created by name. Registering a class again is
+// harmless; another class under a name already taken (ignoring case) is a logic_error.
 namespace classes {
 void add(const ClassInfo& info);
 const ClassInfo* find(std::string_view name);

@@ -4,7 +4,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace plat {
 
@@ -25,15 +27,40 @@ struct IsPublishedEnum : std::false_type {};
 template <class E>
 struct IsPublishedEnum<E, std::void_t<decltype(EnumTraits<E>::info())>> : std::true_type {};
 
+namespace detail {
+// Whether a value of an enumeration is one of its named members, read from how the
+// compiler spells the value in a function's signature: a member by its name, any other
+// value as a cast, "(E)5".
+template <auto V>
+constexpr bool isEnumerator() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::size_t at = signature.find("V = ");
+    static_assert(at != std::string_view::npos, "the compiler's signature text is not understood");
+    return signature[at + 4] != '(';
+}
+template <class E, std::size_t... I>
+constexpr bool allEnumerators(std::index_sequence<I...>) {
+    return (isEnumerator<static_cast<E>(I)>() && ...);
+}
+// The members of E are exactly the values 0 .. N-1.
+template <class E, std::size_t N>
+constexpr bool hasMembers() {
+    return allEnumerators<E>(std::make_index_sequence<N>{}) && !isEnumerator<static_cast<E>(N)>();
+}
+}  // namespace detail
+
 }  // namespace plat
 
 // Declares the names of an enumeration in order of its values. Use at namespace `plat` scope.
-#define PLAT_ENUM_NAMES(Enum, ...)                                           \
-    template <>                                                              \
-    struct EnumTraits<Enum> {                                                \
-        static const EnumInfo& info() {                                      \
-            static constexpr std::string_view names[] = {__VA_ARGS__};       \
-            static const EnumInfo info{#Enum, names};                        \
-            return info;                                                     \
-        }                                                                    \
+// The build fails unless there is one name per member.
+#define PLAT_ENUM_NAMES(Enum, ...)                                                          \
+    template <>                                                                             \
+    struct EnumTraits<Enum> {                                                               \
+        static constexpr std::string_view kNames[] = {__VA_ARGS__};                         \
+        static_assert(::plat::detail::hasMembers<Enum, std::size(kNames)>(),                \
+                      "PLAT_ENUM_NAMES(" #Enum "): one name per member, in order of value"); \
+        static const EnumInfo& info() {                                                     \
+            static const EnumInfo info{#Enum, kNames};                                      \
+            return info;                                                                    \
+        }                                                                                   \
     }

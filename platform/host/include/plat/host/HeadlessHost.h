@@ -85,6 +85,9 @@ public:
     // has had.
     const std::vector<IntRect>& lastDirtyRects(WindowId window) const;
     std::uint64_t presentCount(WindowId window) const;
+    // Every rectangle presented since the last call, in order, as lastDirtyRects() gave
+    // them; the record starts again empty.
+    std::vector<IntRect> takePresentedRects(WindowId window);
 
     // The user resizes the window (logical pixels): the client size changes at once and a Resized event is
     // queued. The kept frame keeps its top-left content.
@@ -134,6 +137,7 @@ private:
         int clientWidth = 0, clientHeight = 0;
         HeadlessFrame frame;
         std::vector<IntRect> lastDirty;
+        std::vector<IntRect> presented;  // since takePresentedRects()
         std::uint64_t presents = 0;
     };
 

@@ -14,7 +14,7 @@
 
 namespace plat {
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public IFormOwner {
     PLAT_CLASS(TApplication)
 public:
     TApplication();
@@ -69,6 +69,14 @@ public:
     void ResetForTests();
 
     TForm* MainForm() const { return mainForm_; }
+    // The windows made by CreateForms that still exist.
+    const std::vector<TForm*>& Forms() const { return forms_; }
+    // The clock every window's looks animate with.
+    AnimationClock& Animations() { return animations_; }
+
+    // IFormOwner
+    const WindowServices& FormServices() const override { return services_; }
+    void FormDestroyed(TForm& form) override;
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
@@ -84,6 +92,8 @@ private:
     void tick();
 
     std::unique_ptr<host::Host> host_;
+    AnimationClock animations_;
+    WindowServices services_;
     std::vector<std::function<TForm*(TComponent*)>> pending_;
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;

@@ -1,11 +1,15 @@
 #pragma once
-// What a control needs from the window it is shown in: where to report damage, and
-// whether it is the window's focused, captured or hovered control.
+// What a control needs from the window it is shown in: where to report damage, whether it
+// is the window's focused, captured or hovered control, and the window's services (the
+// clock and animations, the clipboard).
+
+#include <string>
 
 #include "plat/graphics/Geometry.h"
 
 namespace plat {
 
+class AnimationClock;
 class TControl;
 
 class IScene {
@@ -17,6 +21,11 @@ public:
     virtual void ControlRemoved(TControl& control) = 0;
     // The clock of the run loop, in seconds; animations follow it.
     virtual double SceneTime() const = 0;
+    // Where the animations of the window's looks run; null when nothing may tween.
+    virtual AnimationClock* Animations() const = 0;
+    // The system clipboard as text; empty when there is none.
+    virtual std::string ClipboardText() const = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace plat

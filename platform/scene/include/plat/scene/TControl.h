@@ -13,6 +13,7 @@
 #include "plat/graphics/Geometry.h"
 #include "plat/graphics/Matrix.h"
 #include "plat/scene/Align.h"
+#include "plat/scene/ControlStates.h"
 #include "plat/scene/Input.h"
 
 namespace plat {
@@ -84,15 +85,23 @@ public:
     TTouchManager* Touch() const { return touch_.get(); }
 
     // States, kept by the window and the control's own input handling.
-    bool IsMouseOver() const { return isMouseOver_; }
-    bool IsPressed() const { return isPressed_; }
-    bool IsFocused() const { return isFocused_; }
+    bool IsMouseOver() const { return State(ControlState::MouseOver); }
+    bool IsPressed() const { return State(ControlState::Pressed); }
+    bool IsFocused() const { return State(ControlState::Focused); }
     void SetIsMouseOver(bool v);
     void SetIsFocused(bool v);
     void SetIsPressedState(bool v);
 
-    // The value of a state by its trigger name, or nullopt when the control has no such state.
-    virtual std::optional<bool> StateValue(std::string_view state) const;
+    // Every trigger state as one value; and the states this control has (raised or
+    // declared at least once), since a trigger naming another never holds.
+    StateBits States() const { return states_; }
+    StateBits KnownStates() const { return known_; }
+    bool State(ControlState s) const { return (states_ & stateBit(s)) != 0; }
+    // Raises or clears a state; only the control itself and its window call this. The
+    // look's triggers follow; repainting is the caller's.
+    void SetState(ControlState s, bool on);
+    // The control has this state from now on, though it has not raised it yet.
+    void DeclareState(ControlState s) { known_ |= stateBit(s); }
 
     // Visible and enabled along the whole parent chain.
     bool IsShown() const;
@@ -107,6 +116,15 @@ public:
     gfx::RectF AbsoluteRect() const;  // bounding box on screen of the own rectangle
     // Bounding box on screen of everything this control and its descendants draw.
     gfx::RectF PaintBounds() const;
+    // What PaintBounds() depends on changed in a way the control cannot see (its paint
+    // margin, through its look or effects).
+    void PaintBoundsChanged();
+
+    // Work to do before the next paint (a look to find). Marking a control marks the way
+    // up, so that the window walks only towards marked controls.
+    void NeedsPreparing();
+    // The window calls this on itself before painting: marked, shown controls prepare.
+    void PrepareMarked();
 
     TControl* ParentControl() const { return parentControl_; }
     std::vector<TControl*> Controls() const;
@@ -136,8 +154,17 @@ public:
     virtual void DoEnter() {}  // gains focus
     virtual void DoExit() {}   // loses focus
     virtual void Click();
+    // Whether the control reads typed text while focused; the window turns the system's
+    // text input on for it (on-screen keyboards, input methods) and off for others.
+    virtual bool TakesTypedText() const { return false; }
+    // Text typed while focused, as UTF-8. By default each ASCII character arrives as a
+    // KeyDown with no key (type-to-select).
+    virtual void TypedText(const std::string& utf8);
     // Whether a press captures the pointer until release.
     virtual bool CapturesMouse() const { return false; }
+    // The capture ended without a release (the window lost focus, the control was hidden):
+    // whatever the press was doing is abandoned, nothing is clicked.
+    virtual void CaptureLost() {}
     // The control that handles touch gestures over this one: itself or an ancestor.
     virtual bool HandleGesture(const TGestureEventInfo&) { return false; }
 
@@ -152,11 +179,13 @@ public:
 
 protected:
     virtual void Paint(gfx::Canvas&) {}
+    // The work NeedsPreparing() asked for.
+    virtual void Prepare() {}
     // After the children have been painted.
     virtual void AfterPaint(gfx::Canvas&) {}
     virtual void Resized() {}
-    // A state that style triggers may name changed ("IsMouseOver", "IsPressed", "IsFocused"...).
-    virtual void StateChanged(std::string_view state);
+    // A state that style triggers may name changed.
+    virtual void StateChanged(ControlState state);
     virtual void AlignChanged() {}
     // Where aligned children are laid out; by default the rectangle less Padding.
     virtual gfx::RectF ContentRect() const;
@@ -173,6 +202,8 @@ protected:
 
 private:
     void invalidateMatrix() const;
+    void geometryChanged();
+    void markPreparingUp();
     void forgetScene();
     void parentRealign();
 
@@ -188,7 +219,10 @@ private:
     TAlignLayout align_ = TAlignLayout::alNone;
     bool visible_ = true, enabled_ = true, hitTest_ = true, clipChildren_ = false, locked_ = false;
     bool canFocus_ = false, disableFocusEffect_ = false;
-    bool isMouseOver_ = false, isPressed_ = false, isFocused_ = false;
+    StateBits states_ = stateBit(ControlState::Visible) | stateBit(ControlState::Enabled);
+    StateBits known_ = stateBit(ControlState::MouseOver) | stateBit(ControlState::Pressed) |
+                       stateBit(ControlState::Focused) | stateBit(ControlState::Visible) |
+                       stateBit(ControlState::Enabled);
     bool realigning_ = false;
     std::int64_t tabOrder_ = -1;
     TControl* parentControl_ = nullptr;
@@ -196,6 +230,9 @@ private:
     mutable bool sceneKnown_ = false;
 
     gfx::RectF painted_;  // PaintBounds() when last painted
+    mutable gfx::RectF bounds_;
+    mutable bool boundsValid_ = false;
+    bool prepareSelf_ = false, prepareBelow_ = false;
     mutable bool matrixValid_ = false;
     mutable gfx::Matrix absolute_;
     mutable gfx::Matrix inverse_;

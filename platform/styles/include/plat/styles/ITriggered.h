@@ -1,8 +1,8 @@
 #pragma once
 // An object in a style copy that reacts to the states of the control wearing the style
-// (animations, and later effects).
+// (animations, effects).
 
-#include <string_view>
+#include "plat/scene/ControlStates.h"
 
 namespace plat {
 class TControl;
@@ -12,10 +12,12 @@ namespace plat::styles {
 
 class ITriggered {
 public:
+    // The states whose changes it follows; read once, when the look is applied.
+    virtual StateBits WatchedStates() const = 0;
     // The copy has just been put in place: take the look the current states imply at once.
     virtual void StyleApplied(const TControl& states) = 0;
-    // A state of the wearing control changed.
-    virtual void StateChanged(const TControl& states, std::string_view state) = 0;
+    // A watched state of the wearing control changed.
+    virtual void StateChanged(const TControl& states, ControlState changed) = 0;
 
 protected:
     ~ITriggered() = default;

@@ -4,16 +4,14 @@
 // outlines) are shared. A control nested in the style is copied without the style copy
 // it wears, which it looks up again itself.
 
-namespace plat {
-class TComponent;
-class TControl;
-class TElement;
-}
+#include <memory>
+
+#include "plat/scene/TControl.h"
 
 namespace plat::styles {
 
-// `owner` (may be null) owns the copy; the copy owns its parts, so deleting it deletes them
-// all. Null when `source` is not a control that can be created by class.
-TControl* CloneStyle(const TElement& source, TComponent* owner);
+// The caller owns the copy and the copy owns its parts, so dropping it deletes them all.
+// Null when `source` is not a control that can be created by class.
+std::unique_ptr<TControl> CloneStyle(const TElement& source);
 
 }  // namespace plat::styles

@@ -2,7 +2,6 @@
 // The triggered objects of one style copy, collected once when the copy is put in place,
 // so that a state change does not search the copy.
 
-#include <string_view>
 #include <vector>
 
 #include "plat/styles/ITriggered.h"
@@ -19,16 +18,25 @@ public:
     // Everything triggered in the copy, in tree order; controls nested in the copy that
     // wear styles of their own are left to themselves.
     void collect(TElement& styleCopy);
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        watched_ = 0;
+    }
     bool empty() const { return items_.empty(); }
 
     // The copy has just been put in place: every triggered value takes what the states
     // imply, without a tween.
     void styleApplied(const TControl& states) const;
-    void stateChanged(const TControl& states, std::string_view state) const;
+    // Only those that watch the state hear of it.
+    void stateChanged(const TControl& states, ControlState state) const;
 
 private:
-    std::vector<ITriggered*> items_;
+    struct Item {
+        ITriggered* triggered;
+        StateBits watched;
+    };
+    std::vector<Item> items_;
+    StateBits watched_ = 0;  // every item's, so a state no one watches costs one test
 };
 
 }  // namespace plat::styles

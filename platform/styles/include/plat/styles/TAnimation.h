@@ -12,6 +12,7 @@
 
 #include "plat/core/PropertyPath.h"
 #include "plat/core/TElement.h"
+#include "plat/scene/AnimationClock.h"
 #include "plat/styles/ITriggered.h"
 #include "plat/styles/Interpolation.h"
 #include "plat/styles/Trigger.h"
@@ -20,7 +21,7 @@ namespace plat {
 
 class TControl;
 
-class TAnimation : public TElement, public styles::ITriggered {
+class TAnimation : public TElement, public styles::ITriggered, public IAnimated {
     PLAT_CLASS(TAnimation)
 public:
     explicit TAnimation(TComponent* owner);
@@ -64,13 +65,14 @@ public:
     // Where the value stands between the start value (0) and the stop value (1).
     float Progress() const { return progress_; }
 
-    // The scene time at which the value next changes (for the animator).
-    double NextDue() const;
+    // The scene time at which the value next changes (for the clock).
+    double NextDue() const override;
     // Moves the value to where it is at `now`. False once the run is over.
-    bool Advance(double now);
+    bool Advance(double now) override;
 
     void StyleApplied(const TControl& states) override;
-    void StateChanged(const TControl& states, std::string_view state) override;
+    StateBits WatchedStates() const override { return trigger_.states() | triggerInverse_.states(); }
+    void StateChanged(const TControl& states, ControlState changed) override;
 
 protected:
     // Sets the driven property to the share `t` of the way from start to stop value.
@@ -100,6 +102,7 @@ private:
     bool targetResolved_ = false;
 
     bool running_ = false;
+    AnimationClock* clock_ = nullptr;  // the one it runs on while running
     double begin_ = 0, lastUpdate_ = 0;
     float origin_ = 0, goal_ = 1;
     float progress_ = 0;

@@ -1,0 +1,31 @@
+#pragma once
+// What a window needs from the application that makes it: the host it opens on, the clock
+// its looks animate with, and the icon pictures it shows. Each window keeps its own copy,
+// so nothing of it is process-wide.
+
+#include <vector>
+
+#include "plat/host/Host.h"
+#include "plat/scene/AnimationClock.h"
+
+namespace plat {
+
+class TForm;
+
+struct WindowServices {
+    host::Host* host = nullptr;            // null: the window is never opened
+    AnimationClock* animations = nullptr;  // null: looks take their end values at once
+    std::vector<host::IconImage> icons;    // largest first
+};
+
+// An owner of windows: gives each the services when it is created and hears when it goes.
+class IFormOwner {
+public:
+    virtual const WindowServices& FormServices() const = 0;
+    virtual void FormDestroyed(TForm& form) = 0;
+
+protected:
+    ~IFormOwner() = default;
+};
+
+}  // namespace plat

@@ -1,0 +1,101 @@
+// Alignment: aligned children laid out in the control's content rectangle.
+
+#include <algorithm>
+
+#include "plat/scene/TControl.h"
+
+namespace plat {
+
+gfx::RectF TControl::ContentRect() const {
+    return {padding_->Left(), padding_->Top(), width_ - padding_->Right(), height_ - padding_->Bottom()};
+}
+
+void TControl::parentRealign() {
+    if (parentControl_ && align_ != TAlignLayout::alNone) parentControl_->Realign();
+}
+
+void TControl::Realign() {
+    if (realigning_ || IsLoading()) return;
+    realigning_ = true;
+    gfx::RectF area = ContentRect();
+    const gfx::RectF full = area;
+    auto place = [](TControl* c, float x, float y, float w, float h) {
+        const TBounds& m = *c->margins_;
+        c->position_->SetPoint({x + m.Left(), y + m.Top()});
+        c->SetSize(std::max(0.0f, w - m.Left() - m.Right()), std::max(0.0f, h - m.Top() - m.Bottom()));
+    };
+    auto outerW = [](TControl* c) { return c->width_ + c->margins_->Left() + c->margins_->Right(); };
+    auto outerH = [](TControl* c) { return c->height_ + c->margins_->Top() + c->margins_->Bottom(); };
+    const std::vector<TControl*> list = Controls();
+    // First the edges, in stored order; then what fills the rest; finally the centred ones.
+    for (TControl* c : list) {
+        if (!c->visible_) continue;
+        switch (c->align_) {
+            case TAlignLayout::alTop:
+            case TAlignLayout::alMostTop: {
+                const float h = outerH(c);
+                place(c, area.left, area.top, area.width(), h);
+                area.top += h;
+                break;
+            }
+            case TAlignLayout::alBottom:
+            case TAlignLayout::alMostBottom: {
+                const float h = outerH(c);
+                place(c, area.left, area.bottom - h, area.width(), h);
+                area.bottom -= h;
+                break;
+            }
+            case TAlignLayout::alLeft:
+            case TAlignLayout::alMostLeft: {
+                const float w = outerW(c);
+                place(c, area.left, area.top, w, area.height());
+                area.left += w;
+                break;
+            }
+            case TAlignLayout::alRight:
+            case TAlignLayout::alMostRight: {
+                const float w = outerW(c);
+                place(c, area.right - w, area.top, w, area.height());
+                area.right -= w;
+                break;
+            }
+            default: break;
+        }
+    }
+    for (TControl* c : list) {
+        if (!c->visible_) continue;
+        switch (c->align_) {
+            case TAlignLayout::alClient: place(c, area.left, area.top, area.width(), area.height()); break;
+            case TAlignLayout::alContents: place(c, 0, 0, width_, height_); break;
+            case TAlignLayout::alCenter:
+                place(c, area.left + (area.width() - outerW(c)) / 2, area.top + (area.height() - outerH(c)) / 2,
+                      outerW(c), outerH(c));
+                break;
+            case TAlignLayout::alVertCenter:
+                place(c, area.left, area.top + (area.height() - outerH(c)) / 2, area.width(), outerH(c));
+                break;
+            case TAlignLayout::alHorzCenter:
+                place(c, area.left + (area.width() - outerW(c)) / 2, area.top, outerW(c), area.height());
+                break;
+            case TAlignLayout::alHorizontal: place(c, area.left, c->position_->Y(), area.width(), outerH(c)); break;
+            case TAlignLayout::alVertical: place(c, c->position_->X(), area.top, outerW(c), area.height()); break;
+            case TAlignLayout::alFit:
+            case TAlignLayout::alFitLeft:
+            case TAlignLayout::alFitRight: {
+                const float w = outerW(c), h = outerH(c);
+                if (w <= 0 || h <= 0) break;
+                const float k = std::min(full.width() / w, full.height() / h);
+                const float fw = w * k, fh = h * k;
+                const float x = c->align_ == TAlignLayout::alFitLeft    ? full.left
+                                : c->align_ == TAlignLayout::alFitRight ? full.right - fw
+                                                                        : full.left + (full.width() - fw) / 2;
+                place(c, x, full.top + (full.height() - fh) / 2, fw, fh);
+                break;
+            }
+            default: break;
+        }
+    }
+    realigning_ = false;
+}
+
+}  // namespace plat

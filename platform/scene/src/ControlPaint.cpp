@@ -1,0 +1,88 @@
+// Painting and invalidation: a control draws its own content, then its children, through
+// its composed transform; what changed is reported to the window as damage.
+
+#include "plat/scene/Scene.h"
+#include "plat/scene/TControl.h"
+
+namespace plat {
+
+// Cached: painting asks for every subtree's bounds on every frame. A control's bounds hold
+// its children's, so a change marks the way up; the walk stops at bounds already marked,
+// since above those everything is marked too.
+gfx::RectF TControl::PaintBounds() const {
+    if (!visible_) return {};
+    if (boundsValid_) return bounds_;
+    const float m = PaintMargin();
+    gfx::RectF r = AbsoluteMatrix().mapRect({-m, -m, width_ + m, height_ + m});
+    if (!clipChildren_)
+        for (TElement* e : Children())
+            if (auto* c = dynamic_cast<TControl*>(e); c && c->visible_) r = r.united(c->PaintBounds());
+    bounds_ = r;
+    boundsValid_ = true;
+    return r;
+}
+
+void TControl::PaintBoundsChanged() {
+    boundsValid_ = false;
+    for (const TControl* c = parentControl_; c && c->boundsValid_; c = c->parentControl_) c->boundsValid_ = false;
+}
+
+// --- preparing ------------------------------------------------------------------------
+
+void TControl::NeedsPreparing() {
+    prepareSelf_ = true;
+    markPreparingUp();
+}
+
+void TControl::markPreparingUp() {
+    for (TControl* c = parentControl_; c && !c->prepareBelow_; c = c->parentControl_) c->prepareBelow_ = true;
+}
+
+// Hidden subtrees keep their marks; showing one marks the way up again.
+void TControl::PrepareMarked() {
+    if (!visible_) return;
+    if (prepareSelf_) {
+        prepareSelf_ = false;
+        Prepare();
+    }
+    if (!prepareBelow_) return;
+    prepareBelow_ = false;
+    // A snapshot: preparing may add children (a look put in place).
+    for (TControl* c : Controls())
+        if (c->prepareSelf_ || c->prepareBelow_) c->PrepareMarked();
+}
+
+// --- painting -------------------------------------------------------------------------
+
+void TControl::PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty) {
+    if (!visible_ || opacity_ <= 0) return;
+    painted_ = PaintBounds();
+    if (!painted_.intersects(dirty)) return;
+    canvas.save();
+    canvas.setMatrix(AbsoluteMatrix());
+    const bool layered = opacity_ < 1;
+    if (layered) canvas.beginLayer(opacity_);
+    Paint(canvas);
+    if (clipChildren_) canvas.clipRect(LocalRect());
+    for (TElement* e : Children())
+        if (auto* c = dynamic_cast<TControl*>(e)) c->PaintTo(canvas, dirty);
+    canvas.setMatrix(AbsoluteMatrix());
+    AfterPaint(canvas);
+    if (layered) canvas.endLayer();
+    canvas.restore();
+}
+
+void TControl::Repaint() {
+    if (!visible_) return;
+    if (IScene* scene = Scene()) {
+        const float m = PaintMargin();
+        scene->InvalidateRect(AbsoluteMatrix().mapRect({-m, -m, width_ + m, height_ + m}));
+    }
+}
+
+void TControl::InvalidateArea() {
+    if (!visible_) return;
+    if (IScene* scene = Scene()) scene->InvalidateRect(PaintBounds());
+}
+
+}  // namespace plat
