@@ -1,12 +1,15 @@
 // Reading a megabyte of style-like notation, the amount read at every start-up, against
-// the floor of merely finding its line breaks.
+// the floor of merely finding its line breaks; and the same read as the first thing a
+// fresh process does, where every page of the tree is touched for the first time.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "FreshProcess.h"
 #include "StyleTextGenerator.h"
 #include "plat/core/Notation.h"
 
@@ -49,7 +52,31 @@ void BM_FindLineBreaks(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The text is made before the clock starts: the program has its texts in read-only data.
+double readOnceFresh() {
+    const std::string& text = styleText();
+    const auto start = std::chrono::steady_clock::now();
+    auto result = plat::notation::read(text);
+    benchmark::DoNotOptimize(result);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+const bool probeAdded = bench::addProbe("read-style-text", &readOnceFresh);
+
+void BM_ReadStyleTextFreshProcess(benchmark::State& state) {
+    bench::runFreshProcessBenchmark(state, "read-style-text", static_cast<double>(styleText().size()));
+}
+
 }  // namespace
 
-BENCHMARK(BM_ReadStyleText)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FindLineBreaks)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadStyleText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindLineBreaks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStyleTextFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv) {
+    if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

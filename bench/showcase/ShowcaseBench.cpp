@@ -48,18 +48,21 @@ void BM_RotateRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_RotateRepaint)->Unit(benchmark::kMicrosecond);
 
-// Switching the style back and forth: every control looks its style up again.
+// Switching between no book and book Arg (1 to 6), each switch with its frame: the
+// background at once, then every control looks its style up again and the window repaints.
 void BM_StyleSwitch(benchmark::State& state) {
     ShowcaseDriver driver;
     auto& f = driver.form();
+    plat::TStyleBook* books[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
+    plat::TStyleBook* book = books[state.range(0) - 1];
     bool none = true;
     for (auto _ : state) {
-        f.SetStyleBook(none ? f.StyleBook1 : nullptr);
+        f.SetStyleBook(none ? book : nullptr);
         none = !none;
         driver.pump();
     }
 }
-BENCHMARK(BM_StyleSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StyleSwitch)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 // The first frame and a turned repaint on a display of scale Arg / 100: the frame has
 // scale² times the pixels to fill.
@@ -81,5 +84,3 @@ void BM_RotateRepaintScaled(benchmark::State& state) {
 BENCHMARK(BM_RotateRepaintScaled)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

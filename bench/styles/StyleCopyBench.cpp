@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "FreshProcess.h"
 #include "embedded_default_style.h"
 #include "plat/controls/Registration.h"
 #include "plat/controls/TCustomButton.h"
@@ -71,6 +72,7 @@ BENCHMARK(BM_ReadDefaultStyle);
 // The default style names control classes: they are registered before anything reads it.
 int main(int argc, char** argv) {
     plat::registerControlClasses();
+    if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <random>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "plat/core/ClassBuilder.h"
 #include "plat/core/Loader.h"
@@ -49,6 +55,71 @@ const ClassInfo& TWidths::StaticClass() {
     return info;
 }
 
+// A holder whose sub-object is of the base class or of a class derived from it that
+// publishes more: a path resolved on one must not be followed blindly on the other.
+class TPart : public TObject {
+    PLAT_CLASS(TPart)
+public:
+    int Size() const { return size_; }
+    void SetSize(int s) { size_ = s; }
+
+private:
+    int size_ = 1;
+};
+
+class TWidePart : public TPart {
+    PLAT_CLASS(TWidePart)
+public:
+    std::string Extra() const { return extra_; }
+    void SetExtra(std::string e) { extra_ = std::move(e); }
+
+private:
+    std::string extra_;
+};
+
+class THolder : public TElement {
+    PLAT_CLASS(THolder)
+public:
+    THolder(bool wide) : TElement(nullptr), part_(wide ? std::make_unique<TWidePart>() : std::make_unique<TPart>()) {}
+    TPart* Part() const { return part_.get(); }
+
+private:
+    std::unique_ptr<TPart> part_;
+};
+
+const ClassInfo& TPart::StaticClass() {
+    static const ClassInfo info =
+        ClassBuilder<TPart>("TPart", nullptr).property<&TPart::Size, &TPart::SetSize>("Size").build();
+    return info;
+}
+const ClassInfo& TWidePart::StaticClass() {
+    static const ClassInfo info = ClassBuilder<TWidePart>("TWidePart", &TPart::StaticClass())
+                                      .property<&TWidePart::Extra, &TWidePart::SetExtra>("Extra")
+                                      .build();
+    return info;
+}
+const ClassInfo& THolder::StaticClass() {
+    static const ClassInfo info =
+        ClassBuilder<THolder>("THolder", &TElement::StaticClass()).object<&THolder::Part>("Part").build();
+    return info;
+}
+
+TEST(Registry, APathFollowsTheClassOfTheSubObjectEachHolderHas) {
+    THolder wide(true), narrow(false);
+    EXPECT_TRUE(findProperty(wide, "Part.Extra").setString("wide"));
+    EXPECT_EQ(static_cast<TWidePart*>(wide.Part())->Extra(), "wide");
+    EXPECT_FALSE(findProperty(narrow, "Part.Extra")) << "the narrow part publishes no Extra";
+    EXPECT_FALSE(findProperty(narrow, "part.extra"));
+
+    // Resolved on the narrow part first, then met on the wide one, in another letter case.
+    EXPECT_TRUE(findProperty(narrow, "Part.Size").setInteger(5));
+    EXPECT_TRUE(findProperty(wide, "PART.size").setInteger(6));
+    EXPECT_EQ(narrow.Part()->Size(), 5);
+    EXPECT_EQ(wide.Part()->Size(), 6);
+    EXPECT_FALSE(findProperty(wide, "Part.Size.More"));
+    EXPECT_FALSE(findProperty(wide, "Part."));
+}
+
 struct Loaded {
     std::string text;  // the document's nodes point into it
     notation::Document document;
@@ -77,6 +148,34 @@ TEST(Registry, ValuesWithinTheDeclaredTypeAreTakenAtItsWidth) {
     EXPECT_EQ(w->object->Level(), 255);
     EXPECT_EQ(w->object->Exact(), 0.1) << "a double keeps a double's precision";
     EXPECT_EQ(w->object->Rough(), 0.1f);
+}
+
+// A float property takes the float nearest the written decimal, never the float nearest
+// the double nearest it: the two differ where the double lands on a midpoint of floats.
+TEST(Registry, AFloatPropertyTakesTheFloatNearestTheDecimal) {
+    std::mt19937 random(1222);
+    std::vector<std::string> written = {"1.00000005960464477539062500000001", "1.0000000596046447753906249999",
+                                        "0.1", "0.100000001490116119384765625", "3.4028235e38", "16777217.0",
+                                        "-2.5", "0.333333333333333333"};
+    for (int i = 0; i < 3000; ++i) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.18f", std::ldexp(static_cast<double>(random()), -static_cast<int>(random() % 40)));
+        written.emplace_back(buffer);
+    }
+    std::string body;
+    for (const std::string& text : written) body += "  Rough = " + text + "\n";
+    std::string text = "object W: TWidths\n" + body + "end\n";
+    const auto read = notation::read(text);
+    ASSERT_TRUE(read) << read.error().describe();
+    TWidths w(nullptr);
+    const auto& properties = read.document().root.properties;
+    ASSERT_EQ(properties.size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        float expected = 0;
+        std::from_chars(written[i].data(), written[i].data() + written[i].size(), expected);
+        ASSERT_TRUE(setPropertyFromValue(w, "Rough", properties[i].value)) << written[i];
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(w.Rough()), std::bit_cast<std::uint32_t>(expected)) << written[i];
+    }
 }
 
 TEST(Registry, AValueBeyondTheDeclaredRangeIsSkippedAndTheOldValueStays) {

@@ -1,6 +1,8 @@
 // A tiny program on the SDL host for the real-window tests: a main window filled with one
 // colour that runs until it is asked to close, then exits 0. With --dialog it also opens a
-// dialog owned by the main window; closing the dialog only destroys the dialog.
+// dialog owned by the main window; closing the dialog only destroys the dialog. With
+// --dialog-again a new dialog opens each time one is closed. With --clipboard TEXT it puts
+// TEXT on the clipboard at start.
 //
 // Every present after the first marks only the top-left pixel dirty. The host must still
 // put the whole frame on the screen after a resize (the window's pixels are new then), so
@@ -41,7 +43,20 @@ IconImage icon(int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool withDialog = argc > 1 && std::strcmp(argv[1], "--dialog") == 0;
+    bool withDialog = false, dialogAgain = false;
+    const char* clipboard = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dialog") == 0) {
+            withDialog = true;
+        } else if (std::strcmp(argv[i], "--dialog-again") == 0) {
+            withDialog = dialogAgain = true;
+        } else if (std::strcmp(argv[i], "--clipboard") == 0 && i + 1 < argc) {
+            clipboard = argv[++i];
+        } else {
+            std::fprintf(stderr, "host probe: unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
     try {
         SdlHost host;
         WindowOptions mainOptions;
@@ -54,8 +69,10 @@ int main(int argc, char** argv) {
         host.showWindow(main.window);
         main.present(host, probe::kMainWidth, probe::kMainHeight, probe::kMainColour);
 
+        if (clipboard) host.setClipboardText(clipboard);
+
         Painted dialog;
-        if (withDialog) {
+        const auto openDialog = [&] {
             WindowOptions options;
             options.kind = WindowKind::Dialog;
             options.owner = main.window;
@@ -65,7 +82,8 @@ int main(int argc, char** argv) {
             dialog.window = host.createWindow(options);
             host.showWindow(dialog.window);
             dialog.present(host, probe::kDialogWidth, probe::kDialogHeight, probe::kDialogColour);
-        }
+        };
+        if (withDialog) openDialog();
 
         Event event;
         while (host.waitEvent(event, std::nullopt)) {
@@ -76,6 +94,7 @@ int main(int argc, char** argv) {
                     if (target == &main) return 0;
                     host.destroyWindow(dialog.window);
                     dialog.window = kNoWindow;
+                    if (dialogAgain) openDialog();
                     break;
                 case EventType::Resized:
                     target->present(host, event.width, event.height, probe::kResizedColour);

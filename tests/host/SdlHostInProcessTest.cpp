@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -148,6 +149,30 @@ TEST_F(SdlHostInProcessTest, WindowReportsItsClientSizeAndKeepsItsId) {
     EXPECT_EQ(height, 200);
     host->destroyWindow(window);
     EXPECT_THROW(host->clientSize(window, width, height), std::invalid_argument);
+}
+
+// The size grip's call: the window takes the size asked for and says so with a Resized
+// event; a size below 1 x 1 is taken as 1 x 1.
+TEST_F(SdlHostInProcessTest, AWindowResizedByTheProgramReportsItsNewSize) {
+    const WindowId window = shownWindow();
+    struct Case {
+        int width, height, expectedWidth, expectedHeight;
+    };
+    for (const Case& c : {Case{420, 310, 420, 310}, Case{0, -5, 1, 1}}) {
+        host->resizeWindow(window, c.width, c.height);
+        std::optional<Event> resized;
+        Event event;
+        for (int i = 0; i < 40 && !resized; ++i)
+            while (host->waitEvent(event, 0.05))
+                if (event.type == EventType::Resized && event.window == window) resized = event;
+        ASSERT_TRUE(resized) << "no Resized event for " << c.width << " x " << c.height;
+        EXPECT_EQ(resized->width, c.expectedWidth);
+        EXPECT_EQ(resized->height, c.expectedHeight);
+        int width = 0, height = 0;
+        host->clientSize(window, width, height);
+        EXPECT_EQ(width, c.expectedWidth);
+        EXPECT_EQ(height, c.expectedHeight);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The SDL host in a real X server: the probe program's windows as another X client sees them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "ProbeWindow.h"
 #include "xkit/ChildProcess.h"
@@ -32,10 +38,13 @@ protected:
         display = std::make_unique<XDisplay>(server->display());
     }
 
+    void TearDown() override { std::remove(errorPath.c_str()); }
+
     void startProbe(std::vector<std::string> arguments = {}) {
         arguments.insert(arguments.begin(), HOST_PROBE_PATH);
-        probeProcess = std::make_unique<ChildProcess>(arguments, std::vector<std::pair<std::string, std::string>>{
-                                                                     {"DISPLAY", server->display()}});
+        probeProcess = std::make_unique<ChildProcess>(
+            arguments, std::vector<std::pair<std::string, std::string>>{{"DISPLAY", server->display()}},
+            ChildOptions{{}, errorPath});
         const std::optional<XWindowId> found = display->waitForWindow(probe::kMainTitle, kTimeout);
         ASSERT_TRUE(found) << "no window titled \"" << probe::kMainTitle << "\" appeared";
         mainWindow = *found;
@@ -51,14 +60,23 @@ protected:
             kTimeout);
     }
 
+    // What the probe wrote to its standard error so far.
+    std::string probeErrors() const {
+        std::ifstream in(errorPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     void expectCleanExitAfterClose() {
         display->sendDeleteWindow(mainWindow);
         const std::optional<ExitStatus> status = probeProcess->wait(kTimeout);
         ASSERT_TRUE(status) << "the probe did not end after WM_DELETE_WINDOW";
         EXPECT_TRUE(status->exited) << "ended by signal " << status->signal;
-        EXPECT_EQ(status->code, 0);
+        EXPECT_EQ(status->code, 0) << probeErrors();
     }
 
+    const std::string errorPath = ::testing::TempDir() + "host-probe-stderr-" + std::to_string(getpid()) + ".txt";
     std::unique_ptr<XvfbServer> server;
     std::unique_ptr<XDisplay> display;
     std::unique_ptr<ChildProcess> probeProcess;
@@ -117,6 +135,34 @@ TEST_F(SdlHostWindowTest, DialogIsTransientForItsOwnerCentredOnItAndFixedInSize)
     EXPECT_TRUE(waitUntil([&] { return !display->isMapped(*dialog); }, kTimeout));
     EXPECT_FALSE(probeProcess->wait(0.2)) << "the probe ended when only its dialog was closed";
     EXPECT_TRUE(display->isMapped(mainWindow));
+    expectCleanExitAfterClose();
+}
+
+// Each close of a dialog is followed at once by its destruction. Nothing the probe sends
+// may still be on its way to the window then: the server would refuse it (BadWindow), and
+// before the host took such refusals in its stride that ended the probe.
+TEST_F(SdlHostWindowTest, DialogsClosedOneAfterAnotherLeaveNothingAddressedToThem) {
+    ASSERT_NO_FATAL_FAILURE(startProbe({"--dialog-again"}));
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("dialog " + std::to_string(round + 1));
+        const std::optional<XWindowId> dialog = display->waitForWindow(probe::kDialogTitle, kTimeout);
+        ASSERT_TRUE(dialog) << probeErrors();
+        display->sendDeleteWindow(*dialog);
+        ASSERT_TRUE(waitUntil([&] { return !display->isMapped(*dialog); }, kTimeout));
+    }
+    ASSERT_NO_FATAL_FAILURE(expectCleanExitAfterClose());
+    EXPECT_EQ(probeErrors(), "");
+}
+
+// A program that pastes and closes at once leaves the clipboard's holder answering a window
+// that is gone. That costs the holder nothing but a line on standard error.
+TEST_F(SdlHostWindowTest, AClipboardRequestFromAWindowThatIsGoneIsSurvived) {
+    ASSERT_NO_FATAL_FAILURE(startProbe({"--clipboard", "kept"}));
+    ASSERT_TRUE(waitUntil([&] { return display->clipboardHasOwner(); }, kTimeout));
+    display->requestClipboardIntoAWindowThatCloses();
+    EXPECT_TRUE(waitUntil([&] { return probeErrors().find("which is gone") != std::string::npos; }, kTimeout))
+        << "the probe did not answer the request; stderr: " << probeErrors();
+    EXPECT_FALSE(probeProcess->wait(0.2)) << "the probe ended: " << probeErrors();
     expectCleanExitAfterClose();
 }
 

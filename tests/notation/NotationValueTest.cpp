@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +124,32 @@ TEST_F(NotationValue, NumbersAndIntegersConvertExactly) {
         if (c.kind == ValueKind::Integer) {
             EXPECT_EQ(v.integer, c.integer);
         }
+    }
+}
+
+// Decimals as the style texts write them (up to 18 places, mostly trailing zeros) and
+// with more digits than a double holds: each must read as the full converter reads it,
+// bit for bit, whatever shortcut the reader takes.
+TEST_F(NotationValue, DecimalsReadAsTheFullConverterReadsThem) {
+    std::mt19937_64 random(20261222);
+    std::vector<std::string> written = {"0.1", "0.3", "-0.7", "123456789012345.0", "1234567890123456.0",
+                                        "0.000000000000001", "9007199254740993.0", "1.00000005960464477539062500000001",
+                                        "179769313486231570.5", "-0.0", "4503599627370497.5"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(random() % 100000000000000000ull);
+        digits.resize(1 + random() % digits.size());
+        const std::size_t point = 1 + random() % digits.size();
+        std::string text = (random() % 4 == 0 ? "-" : "") + digits.substr(0, point) + "." +
+                           (point < digits.size() ? digits.substr(point) : "0");
+        if (random() % 2) text.append(18 - std::min<std::size_t>(18, text.size() - text.find('.') - 1), '0');
+        written.push_back(text);
+    }
+    for (const std::string& text : written) {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const Value& v = value(text);
+        ASSERT_EQ(v.kind, ValueKind::Number) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(v.number), std::bit_cast<std::uint64_t>(expected)) << text;
     }
 }
 

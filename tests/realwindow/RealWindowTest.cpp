@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "FakeInput.h"
 #include "ShowcaseDriver.h"
 #include "xkit/ChildProcess.h"
 #include "xkit/Wait.h"
@@ -77,26 +76,23 @@ TEST_F(RealWindowTest, ClosingTheWindowEndsTheProcessWithCode0) {
 }
 
 TEST_F(RealWindowTest, ARightButtonStrokeLeftwardsShowsHelloAndReturnClosesIt) {
-    const WindowGeometry g = display->geometry(window);
-    FakeInput hand(server->display());
     // Over empty window area right of the panel, well below the menu bar.
-    const int y = g.y + 300, from = g.x + 620;
+    const int y = 300, from = 620;
     // A click of the right button is no stroke.
-    hand.moveTo(from, y);
-    hand.button(3, true);
-    hand.button(3, false);
+    display->movePointer(window, from, y);
+    display->pressButton(3);
+    display->releaseButton(3);
     EXPECT_FALSE(display->waitForWindow("", 0.5)) << "a right click opened a box";
-    hand.button(3, true);
-    for (int i = 1; i <= 12; ++i) hand.moveTo(from - 20 * i, y);
-    hand.button(3, false);
+    display->pressButton(3);
+    for (int i = 1; i <= 12; ++i) display->movePointer(window, from - 20 * i, y);
+    display->releaseButton(3);
     const std::optional<XWindowId> box = display->waitForWindow("", kTimeout);
     ASSERT_TRUE(box) << "no message box appeared";
     EXPECT_EQ(display->transientFor(*box), window);
     EXPECT_TRUE(display->hasFixedSize(*box));
-    const WindowGeometry b = display->geometry(*box);
-    hand.moveTo(b.x + 8, b.y + 8);
-    hand.focus(*box);
-    hand.pressReturn();
+    display->movePointer(*box, 8, 8);
+    display->focus(*box);
+    display->pressKey("Return");
     EXPECT_TRUE(waitUntil([&] { return !display->isMapped(*box); }, kTimeout)) << "Return did not close the box";
     EXPECT_FALSE(program->wait(0.2)) << "the program ended with the box";
     EXPECT_TRUE(display->isMapped(window));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ShowcaseDriver.h"
 
 namespace showcase::testing {
@@ -104,6 +107,72 @@ TEST_F(WindowRulesTest, ComponentsCanGoAwayWhileTheWindowRuns) {
     driver.clickOn(*f.Button1);
     EXPECT_EQ(f.Label1->Text(), "Hello World!");
 }
+
+// A pen or a finger holds a control pressed while another finger pans over the list box,
+// which shows the "Hello" box at once; the holding one lifts while the box is open.
+struct Hold {
+    const char* name;
+    bool pen;  // else a finger holds
+};
+
+class ALiftWhileABoxIsOpen : public WindowRulesTest, public ::testing::WithParamInterface<Hold> {};
+
+TEST_P(ALiftWhileABoxIsOpen, EndsThePressWithoutAClickAndTheNextTouchWorks) {
+    host::HeadlessHost& h = driver.host();
+    const host::WindowId w = driver.window();
+    const bool pen = GetParam().pen;
+    const float bar = driver.menuHeight();
+    const auto held = driver.centreOf(*f.CheckBox1);
+    const bool checked = f.CheckBox1->IsChecked();
+    if (pen) h.penDown(w, 2, held.x, held.y + bar);
+    else h.touchDown(w, 7, held.x, held.y + bar);
+    driver.pump();
+    ASSERT_TRUE(f.CheckBox1->IsPressed());
+
+    std::vector<std::string> boxes;
+    h.setIdleHook([&] {
+        for (host::WindowId box : h.windows()) {
+            if (h.options(box).kind != host::WindowKind::Dialog || !h.isShown(box)) continue;
+            if (boxes.empty()) {
+                boxes.push_back(h.options(box).accessibleText);
+                if (pen) h.penUp(w, 2, held.x, held.y + bar);
+                else h.touchUp(w, 7, held.x, held.y + bar);
+            } else {
+                h.keyDown(box, host::Key::Enter);
+            }
+            return true;
+        }
+        return false;
+    });
+    const auto list = driver.centreOf(*f.ListBox1);
+    for (const float dy : {0.f, 4.f, 12.f, 12.f}) {
+        const float y = list.y + dy + bar;
+        if (dy == 0) h.touchDown(w, 8, list.x, y);
+        else if (boxes.empty()) h.touchMove(w, 8, list.x, y);
+        else h.touchUp(w, 8, list.x, y);
+        h.advance(0.2);
+        driver.pump();
+    }
+    ASSERT_EQ(boxes, std::vector<std::string>{"Hello"}) << "the pan opened no box while the control was held";
+    EXPECT_FALSE(f.CheckBox1->IsPressed()) << "the press ended with the lift";
+    EXPECT_EQ(f.CheckBox1->IsChecked(), checked) << "a lift while the box was open is no click";
+
+    // A finger and a pen each work the controls again.
+    const auto box = driver.centreOf(*f.CheckBox2);
+    h.touchDown(w, 9, box.x, box.y + bar);
+    h.touchUp(w, 9, box.x, box.y + bar);
+    driver.pump();
+    EXPECT_EQ(f.Label1->Text(), "CheckBox2 is checked");
+    const auto button = driver.centreOf(*f.Button1);
+    h.penDown(w, 3, button.x, button.y + bar);
+    h.penUp(w, 3, button.x, button.y + bar);
+    driver.pump();
+    EXPECT_EQ(f.Label1->Text(), "Hello World!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, ALiftWhileABoxIsOpen,
+                         ::testing::Values(Hold{"FingerHolds", false}, Hold{"PenHolds", true}),
+                         [](const ::testing::TestParamInfo<Hold>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace showcase::testing

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BookCorpus.h"
-#include "StandIn.h"
 #include "plat/controls/Registration.h"
 #include "plat/styles/TStyleBook.h"
 
@@ -20,11 +19,8 @@ TEST_P(Loading, EveryPropertyIsTaken) {
     plat::registerControlClasses();
     const Book* b = book(GetParam());
     ASSERT_NE(b, nullptr);
-    std::vector<std::string> left;
-    const std::string text = knownClassesOnly(b->text, &left);
-    if (!left.empty()) std::printf("[ stand-in ] %s: %zu objects of classes not yet built left out\n", GetParam().c_str(), left.size());
     plat::TStyleBook styleBook(nullptr);
-    ASSERT_TRUE(styleBook.LoadStyleText(text)) << styleBook.LastError()->describe();
+    ASSERT_TRUE(styleBook.LoadStyleText(b->text)) << styleBook.LastError()->describe();
     std::string skipped;
     for (const auto& fault : styleBook.Skipped()) skipped += fault.describe() + "\n";
     EXPECT_TRUE(skipped.empty()) << skipped;
@@ -35,9 +31,8 @@ TEST_P(Loading, TheWindowsControlsFindTheirLooks) {
     plat::registerControlClasses();
     const Book* b = book(GetParam());
     ASSERT_NE(b, nullptr);
-    std::vector<std::string> left;
     plat::TStyleBook styleBook(nullptr);
-    ASSERT_TRUE(styleBook.LoadStyleText(knownClassesOnly(b->text, &left)));
+    ASSERT_TRUE(styleBook.LoadStyleText(b->text)) << styleBook.LastError()->describe();
     for (const char* key : {"backgroundstyle", "panelstyle", "labelstyle", "buttonstyle", "speedbuttonstyle",
                             "checkboxstyle", "radiobuttonstyle", "groupboxstyle", "editstyle", "trackbarstyle",
                             "progressbarstyle", "listboxstyle", "listboxitemstyle", "comboboxstyle", "combopopupstyle",

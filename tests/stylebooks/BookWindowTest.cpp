@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
 #include "BookCorpus.h"
 #include "ShowcaseDriver.h"
-#include "StandIn.h"
+#include "plat/controls/TComboBox.h"
 #include "plat/controls/TTextControl.h"
 
 namespace books {
@@ -31,20 +32,15 @@ int brightness(std::uint32_t p) {
     return c.r + c.g + c.b;
 }
 
-// Until every class of the books is built, the window's books are read again without the
-// objects it cannot make yet. False when a book is refused even so.
-bool readRefusedBooks(showcase::TForm1& f) {
+// The window read every book as stored: none was refused.
+bool everyBookRead(showcase::TForm1& f) {
     plat::TStyleBook* all[] = {f.StyleBook1, f.StyleBook2, f.StyleBook3, f.StyleBook4, f.StyleBook5, f.StyleBook6};
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (!all[i]->IsEmpty()) continue;
-        if (!all[i]->LoadStyleText(knownClassesOnly(book(expectations()[i].name)->text))) return false;
-    }
-    return true;
+    return std::none_of(std::begin(all), std::end(all), [](plat::TStyleBook* b) { return b->IsEmpty(); });
 }
 
 class InTheWindow : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { ASSERT_TRUE(readRefusedBooks(f)); }
+    void SetUp() override { ASSERT_TRUE(everyBookRead(f)); }
     std::uint32_t at(float x, float y) const {
         return driver.host().frame(driver.window()).pixel(int(x), int(y + driver.menuHeight()));
     }
@@ -123,14 +119,14 @@ TEST_P(InTheWindow, HoverAndSelectionShowWhereTheControlIsDrawn) {
     EXPECT_TRUE(f.ListBoxItem5->IsSelected());
 }
 
-// Captions keep at least 4 px from the ends of buttons and inside their frames: found
-// as the pixels that change when the caption is taken away.
-TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
-    driver.clickOn(*switcher(GetParam()));
+// Captions keep at least 4 px from the ends of buttons and inside their frames, and the
+// combo box's clear of its arrow: found as the pixels that change when the caption is
+// taken away.
+void expectCaptionsClearOfTheEdges(ShowcaseDriver& driver) {
+    showcase::TForm1& f = driver.form();
     driver.move(630, 440);
-    plat::TTextControl* buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.SpeedButton1, f.SpeedButton2};
-    plat::TTextControl* marks[] = {f.CheckBox1, f.CheckBox2, f.RadioButton1, f.RadioButton3, f.RadioButton7};
-    auto captionSpan = [&](plat::TTextControl& c) {
+    auto captionSpan = [&](const plat::TControl& c, const std::function<void()>& takeAway,
+                           const std::function<void()>& putBack) {
         const auto box = c.AbsoluteRect().roundedOut();
         auto area = [&] {
             std::vector<std::uint32_t> pixels;
@@ -139,11 +135,10 @@ TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
             return pixels;
         };
         const auto with = area();
-        const std::string caption = c.Text();
-        c.SetText("");
+        takeAway();
         driver.pump();
         const auto without = area();
-        c.SetText(caption);
+        putBack();
         driver.pump();
         int first = box.right, last = box.left - 1;
         const int width = box.right - box.left;
@@ -153,14 +148,43 @@ TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
                 last = std::max(last, box.left + int(i) % width);
             }
         EXPECT_LE(first, last) << c.Name() << ": no caption drawn";
+        return std::pair{first, last};
+    };
+    auto textSpan = [&](plat::TTextControl& c) {
+        const std::string caption = c.Text();
+        const auto [first, last] = captionSpan(c, [&] { c.SetText(""); }, [&] { c.SetText(caption); });
+        const auto box = c.AbsoluteRect().roundedOut();
         return std::pair{first - box.left, box.right - 1 - last};
     };
+    plat::TTextControl* buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4, f.Button5, f.SpeedButton1, f.SpeedButton2};
+    plat::TTextControl* marks[] = {f.CheckBox1, f.CheckBox2, f.RadioButton1, f.RadioButton3, f.RadioButton7};
     for (plat::TTextControl* c : buttons) {
-        const auto [left, right] = captionSpan(*c);
+        const auto [left, right] = textSpan(*c);
         EXPECT_GE(left, 4) << c->Name();
         EXPECT_GE(right, 4) << c->Name();
     }
-    for (plat::TTextControl* c : marks) EXPECT_GE(captionSpan(*c).second, 4) << c->Name();
+    for (plat::TTextControl* c : marks) EXPECT_GE(textSpan(*c).second, 4) << c->Name();
+    // The combo box's caption stays clear of its left end and of the arrow zone (the arrow,
+    // and the line that sets it off where the look draws one).
+    plat::TComboBox& combo = *f.ComboBox1;
+    const int chosen = combo.ItemIndex();
+    const auto [first, last] = captionSpan(combo, [&] { combo.SetItemIndex(-1); }, [&] { combo.SetItemIndex(chosen); });
+    float arrowZone = combo.AbsoluteRect().right;
+    for (const char* part : {"arrow", "separator"})
+        if (const plat::TControl* p = combo.FindStylePart(part)) arrowZone = std::min(arrowZone, p->AbsoluteRect().left);
+    ASSERT_LT(arrowZone, combo.AbsoluteRect().right) << "the combo box's look has no arrow";
+    EXPECT_GE(first - combo.AbsoluteRect().left, 4);
+    EXPECT_GE(std::floor(arrowZone) - 1 - last, 4);
+}
+
+TEST_P(InTheWindow, CaptionsKeepClearOfTheEdges) {
+    driver.clickOn(*switcher(GetParam()));
+    expectCaptionsClearOfTheEdges(driver);
+}
+
+TEST(DefaultLook, CaptionsKeepClearOfTheEdges) {
+    ShowcaseDriver driver;
+    expectCaptionsClearOfTheEdges(driver);
 }
 
 // The label keeps its own size 16 and takes the book's text colour: its brightest pixels
@@ -184,7 +208,7 @@ TEST_P(InTheWindow, LabelTextTakesTheBooksColourAtItsOwnSize) {
 TEST(TrackBarHeight, FollowsTheLastStyleThatFixesIt) {
     ShowcaseDriver driver;
     showcase::TForm1& f = driver.form();
-    ASSERT_TRUE(readRefusedBooks(f));
+    ASSERT_TRUE(everyBookRead(f));
     const float start = f.TrackBar1->Height();
     driver.clickOn(*f.RadioButton4);
     EXPECT_EQ(f.TrackBar1->Height(), start);

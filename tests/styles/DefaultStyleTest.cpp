@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "plat/controls/Registration.h"
+#include "plat/controls/TCustomButton.h"
+#include "plat/controls/TScrollBar.h"
+#include "plat/controls/TThumb.h"
+#include "plat/controls/TTrack.h"
 #include "plat/styles/StyleLookup.h"
 #include "plat/styles/TAnimation.h"
 #include "plat/styles/TBrushObject.h"
@@ -34,7 +38,7 @@ TEST(DefaultStyle, ReadsWithoutRefusalOrSkippedProperties) {
     for (const LoadFault& f : book.Skipped()) ADD_FAILURE() << f.describe();
 }
 
-enum class Kind { Any, Shape, Text, Path, Layout, BrushObject, FontObject, Tag };
+enum class Kind { Any, Shape, Text, Path, Layout, BrushObject, FontObject, Tag, ScrollBar, Track, Thumb, Button };
 
 bool isKind(const TElement* e, Kind k) {
     switch (k) {
@@ -46,6 +50,10 @@ bool isKind(const TElement* e, Kind k) {
         case Kind::BrushObject: return dynamic_cast<const TBrushObject*>(e);
         case Kind::FontObject: return dynamic_cast<const TFontObject*>(e);
         case Kind::Tag: return dynamic_cast<const TStyleTag*>(e);
+        case Kind::ScrollBar: return dynamic_cast<const TScrollBar*>(e);
+        case Kind::Track: return dynamic_cast<const TTrack*>(e);
+        case Kind::Thumb: return dynamic_cast<const TThumb*>(e);
+        case Kind::Button: return dynamic_cast<const TCustomButton*>(e);
     }
     return false;
 }
@@ -91,15 +99,35 @@ INSTANTIATE_TEST_SUITE_P(
                  {"font", Kind::FontObject}}},
         KeyCase{"trackbarstyle", {{"FixedHeight", Kind::Tag}, {"track", Kind::Shape}, {"thumb", Kind::Shape}}},
         KeyCase{"progressbarstyle", {{"track", Kind::Shape}, {"indicator", Kind::Shape}}},
-        KeyCase{"listboxstyle", {{"background", Kind::Shape}, {"content", Kind::Layout}}},
+        KeyCase{"listboxstyle", {{"background", Kind::Shape}, {"content", Kind::Layout}, {"vscrollbar", Kind::ScrollBar}}},
         KeyCase{"listboxitemstyle", {{"selection", Kind::Shape}, {"text", Kind::Text}}},
         KeyCase{"comboboxstyle", {{"background", Kind::Shape}, {"text", Kind::Text}, {"arrow", Kind::Path}}},
         KeyCase{"combopopupstyle", {{"background", Kind::Shape}}},
         KeyCase{"transparentlistboxstyle", {{"background", Kind::Layout}, {"content", Kind::Layout}}},
         KeyCase{"statusbarstyle", {{"background", Kind::Shape}, {"sizegrip", Kind::Any}}},
         KeyCase{"sizegripstyle", {{"grip", Kind::Path}}},
-        KeyCase{"scrollbarstyle", {{"track", Kind::Shape}, {"thumb", Kind::Shape}}},
-        KeyCase{"vscrollbarstyle", {{"track", Kind::Shape}, {"thumb", Kind::Shape}}}),
+        KeyCase{"scrollbarstyle",
+                {{"vtrack", Kind::Track},
+                 {"htrack", Kind::Track},
+                 {"topbutton", Kind::Button},
+                 {"bottombutton", Kind::Button},
+                 {"leftbutton", Kind::Button},
+                 {"rightbutton", Kind::Button}}},
+        KeyCase{"smallscrollbarstyle", {{"vtrack", Kind::Track}, {"htrack", Kind::Track}}},
+        KeyCase{"scrollbarvtrackstyle", {{"thumb", Kind::Thumb}, {"background", Kind::Shape}}},
+        KeyCase{"scrollbarhtrackstyle", {{"thumb", Kind::Thumb}, {"background", Kind::Shape}}},
+        KeyCase{"smallscrollbarvtrackstyle", {{"thumb", Kind::Thumb}}},
+        KeyCase{"smallscrollbarhtrackstyle", {{"thumb", Kind::Thumb}}},
+        KeyCase{"trackstyle", {{"thumb", Kind::Thumb}, {"background", Kind::Shape}}},
+        KeyCase{"thumbstyle", {{"background", Kind::Shape}}}, KeyCase{"vthumbstyle", {{"background", Kind::Shape}}},
+        KeyCase{"hthumbstyle", {{"background", Kind::Shape}}},
+        KeyCase{"scrollbartopbutton", {{"background", Kind::Shape}}},
+        KeyCase{"scrollbarbottombutton", {{"background", Kind::Shape}}},
+        KeyCase{"scrollbarleftbutton", {{"background", Kind::Shape}}},
+        KeyCase{"scrollbarrightbutton", {{"background", Kind::Shape}}},
+        KeyCase{"expanderbuttonstyle", {{"button", Kind::Shape}}},
+        KeyCase{"popupboxstyle", {{"background", Kind::Shape}, {"text", Kind::Text}}},
+        KeyCase{"headerstyle", {}}, KeyCase{"pathlabelstyle", {}}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.key); });
 
 std::vector<const TAnimation*> animationsIn(const TElement& e) {

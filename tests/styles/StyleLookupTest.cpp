@@ -104,3 +104,60 @@ TEST_F(StyleLookup, NothingAnywhereGivesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// How one source is searched: the direct children in text order first, case ignored, the
+// first of equal keys; then depth first through parts, but not into controls nested in looks.
+TEST_F(StyleLookup, WithinABookTopLevelObjectsComeFirstThenPartsButNotNestedControls) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* key;
+        float width;  // of the object found; -1: none
+    };
+    const Case cases[] = {
+        {"ASCII case is ignored", styleText(object("ExpanderButtonStyle", 11)), "expanderbuttonstyle", 11},
+        {"the first of two equal keys", styleText(object("droptargetstyle", 21) + object("DropTargetStyle", 22)),
+         "droptargetstyle", 21},
+        {"a top-level object before a part of an earlier one", styleText(R"(  object TLayout
+    StyleName = 'outerstyle'
+    Width = 31
+    object TLayout
+      StyleName = 'wantedstyle'
+      Width = 32
+    end
+  end
+)" + object("wantedstyle", 33)),
+         "wantedstyle", 33},
+        {"a part, at any depth, when no top-level object has the key", styleText(R"(  object TLayout
+    StyleName = 'outerstyle'
+    object TLayout
+      object TLayout
+        StyleName = 'deepstyle'
+        Width = 41
+      end
+    end
+  end
+)"),
+         "deepstyle", 41},
+        {"not inside a control nested in a look", styleText(R"(  object TLayout
+    StyleName = 'outerstyle'
+    object TButton
+      object TLayout
+        StyleName = 'hiddenstyle'
+        Width = 51
+      end
+    end
+  end
+)"),
+         "hiddenstyle", -1},
+    };
+    for (const Case& c : cases) {
+        auto book = bookFrom(c.text);
+        ASSERT_FALSE(book->LastError()) << c.what;
+        EXPECT_EQ(widthOf(dynamic_cast<TControl*>(book->FindStyle(c.key))), c.width) << c.what;
+    }
+}
+
+}  // namespace

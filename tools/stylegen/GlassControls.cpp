@@ -22,6 +22,8 @@ void speedButton(Writer& w, const Ctx& c, const Place& at) {
     caption(w, c, kText, "taCenter", 4, 4);
     // Tool-bar captions a size smaller, so "SpeedButton1" clears the edges of an 80 px button.
     w.num("Font.Size", c.f.fontSize - 1);
+    // Held down, the caption lights up in the book's cyan, as on the labelled speed button.
+    colorOn(w, "Color", kText, kGlow, "IsPressed", 0.1);
     w.close();
     w.close();
 }

@@ -24,20 +24,31 @@ Writer& piece(Writer& w, std::string_view styleName, std::string_view spriteName
     return w.ident("WrapMode", wrap);
 }
 
-void swap(Writer& w, std::string_view from, std::string_view to, std::string_view state) {
+namespace {
+
+void swapOn(Writer& w, std::string_view from, std::string_view to, std::string_view trigger,
+            std::string_view inverse) {
     // A switch, not a fade: the pieces are whole pictures of each state.
     w.open("TRectAnimation").num("Duration", 0.0001).str("PropertyName", "SourceRect");
     rect(w, "StartValue", sprite(from));
     rect(w, "StopValue", sprite(to));
-    w.str("Trigger", std::string(state) + "=true").str("TriggerInverse", std::string(state) + "=false").close();
+    w.str("Trigger", trigger).str("TriggerInverse", inverse).close();
+}
+
+}  // namespace
+
+void swap(Writer& w, std::string_view from, std::string_view to, std::string_view state) {
+    swapOn(w, from, to, std::string(state) + "=true", std::string(state) + "=false");
 }
 
 void pressable(Writer& w, std::string_view normal, std::string_view hover, std::string_view pressed) {
     piece(w, "background", normal);
-    // When a look is applied every switch settles to its state in text order: the press
-    // goes first so the pointer's switch, settling last, leaves the normal piece showing.
+    // Every switch settles in text order whenever a state it names changes: the press goes
+    // first, so the pointer's switch, settling after it, has the last word. The pointer's
+    // switch keeps out of the way while the control is held down, so a speed button that
+    // stays down keeps its pressed piece when the pointer leaves it.
     swap(w, hover, pressed, "IsPressed");
-    swap(w, normal, hover, "IsMouseOver");
+    swapOn(w, normal, hover, "IsMouseOver=true;IsPressed=false", "IsMouseOver=false;IsPressed=false");
 }
 
 const Family& glassFamily() {

@@ -200,6 +200,9 @@ void colorListBoxItem(Writer& w, const Ctx& c, const Place& at) {
 void transparentListBox(Writer& w, const Ctx&, const Place& at) {
     beginStyle(w, "TLayout", at, 100, 80);
     w.open("TLayout").name("background").align("alContents").close();
+    // Shown by the list only while its rows do not fit.
+    w.open("TScrollBar").name("vscrollbar").align("alRight").num("Width", 12);
+    w.ident("Orientation", "orVertical").flag("Visible", false).close();
     w.open("TLayout").name("content").align("alClient").flag("ClipChildren", true).close();
     w.close();
 }

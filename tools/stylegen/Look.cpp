@@ -71,11 +71,11 @@ void innerGlow(Writer& w, Color color) {
         .close();
 }
 
-void shadow(Writer& w, double distance, double softness, double opacity, std::string_view trigger) {
+void shadow(Writer& w, double distance, double softness, double opacity, std::string_view trigger, Color color) {
     w.open("TShadowEffect");
     if (!trigger.empty()) w.str("Trigger", trigger);
     w.num("Distance", distance).num("Direction", 90).num("Softness", softness).num("Opacity", opacity);
-    w.color("ShadowColor", 0xFF000000).close();
+    w.color("ShadowColor", color).close();
 }
 
 void fillSolid(Writer& w, Color c, std::string_view prefix) { w.color(std::string(prefix) + ".Color", c); }

@@ -32,6 +32,9 @@ struct Palette {
     Color highlight;                   // the light top edge of raised surfaces; 0: none
     Color hover, pressed;              // overlays on flat rows and transparent buttons
     Color barFill, barLine, grip;      // status bar, tool bar, size grip
+    Color markBorder = 0;              // the rim of check boxes and radio buttons; 0: the field's
+    Color accentText = 0;              // captions on the accent (a speed button held down); 0: buttonText
+    Color captionShadow = 0xFF000000;  // the halo that sets button captions off the fill
 };
 
 // The shape language of a family: shared by all its colourings.
@@ -75,7 +78,8 @@ void colorOn(Writer& w, std::string_view property, Color from, Color to, std::st
 void gradientOn(Writer& w, const Stops& from, const Stops& to, std::string_view state, double duration = 0.15);
 void glow(Writer& w, Color color);
 void innerGlow(Writer& w, Color color);
-void shadow(Writer& w, double distance, double softness, double opacity, std::string_view trigger = {});
+void shadow(Writer& w, double distance, double softness, double opacity, std::string_view trigger = {},
+            Color color = 0xFF000000);
 
 // Fills and strokes of the shape being written.
 void fillSolid(Writer& w, Color c, std::string_view prefix = "Fill");

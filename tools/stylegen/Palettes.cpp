@@ -70,13 +70,17 @@ const Family& darkFamily() {
     return f;
 }
 
-Palette graphitePalette(const Stops& accent, Color glow, Color selection) {
+Palette graphitePalette(const Stops& accent, Color glow, Color selection, Color accentText, Color captionShadow) {
     Palette p;
     p.window = 0xFF252525;
     p.panel = 0xFF2D2D2D;
     p.panelBorder = 0xFF1A1A1A;
     p.field = 0xFF1B1B1B;
     p.fieldBorder = 0xFF3A3A3A;
+    // Lighter than the field's rim: an unchecked box or dot must show on the dark panel.
+    p.markBorder = 0xFF606060;
+    p.accentText = accentText;
+    p.captionShadow = captionShadow;
     p.button = accent;
     p.buttonHover = lighter(accent, 0.08);
     p.buttonPressed = darker(accent, 0.08);
@@ -123,6 +127,7 @@ Palette blendPalette() {
     p.accent = {{0xFFF8AE4D, 0}, {0xFFF8AE4D, 0.5}, {0xFFF69E2D, 0.5}, {0xFFF69E2D, 1}};
     p.accentSolid = 0xFFF69E2D;
     p.accentBorder = 0xFFB86F14;
+    p.accentText = 0xFF202020;
     p.text = 0xFFE0E0E0;
     p.buttonText = 0xFFE0E0E0;
     p.labelText = 0xFFE0E0E0;
@@ -156,6 +161,7 @@ Palette darkPalette() {
     p.accent = {{0xFFF8AC48, 0}, {0xFFF69E2D, 0.5}, {0xFFE08A1A, 1}};
     p.accentSolid = 0xFFF69E2D;
     p.accentBorder = 0xFFA8640E;
+    p.accentText = 0xFF202020;
     p.text = 0xFFE0E0E0;
     p.buttonText = 0xFFE0E0E0;
     p.labelText = 0xFFE0E0E0;

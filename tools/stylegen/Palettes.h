@@ -14,8 +14,9 @@ const Family& graphiteFamily();
 const Family& blendFamily();
 const Family& darkFamily();
 
-// The graphite colourings: one accent gradient, glow and selection each.
-Palette graphitePalette(const Stops& accent, Color glow, Color selection);
+// The graphite colourings: one accent gradient, glow and selection each, the caption colour
+// that reads on the accent and the halo that sets the fixed button captions off it.
+Palette graphitePalette(const Stops& accent, Color glow, Color selection, Color accentText, Color captionShadow);
 Palette blendPalette();
 Palette darkPalette();
 

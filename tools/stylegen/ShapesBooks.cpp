@@ -166,15 +166,18 @@ std::vector<BookText> shapesBooks() {
 
     const ShapesBook books[] = {
         {"AquaGraphite.style", &graphiteFamily(),
-         graphitePalette({{0xFF008DE5, 0}, {0xFF006BBB, 0.5}, {0xFF0067B3, 1}}, 0xFF009DFA, 0x700AA1F5),
+         graphitePalette({{0xFF008DE5, 0}, {0xFF006BBB, 0.5}, {0xFF0067B3, 1}}, 0xFF009DFA, 0x700AA1F5, 0xFFFFFFFF,
+                         0x80000000),
          graphiteWithout, true, tabItem, Order::Canvas},
         {"Blend.style", &blendFamily(), blendPalette(), blendWithout, false, tabItemUnderlined, Order::Canvas, true},
         {"Dark.style", &darkFamily(), darkPalette(), darkWithout, true, tabItem, Order::Canvas},
         {"GoldenGraphite.style", &graphiteFamily(),
-         graphitePalette({{0xFFE59D00, 0}, {0xFFBB8800, 0.5}, {0xFFB38200, 1}}, 0xFFFAA800, 0x70F5A40A),
+         graphitePalette({{0xFFE59D00, 0}, {0xFFBB8800, 0.5}, {0xFFB38200, 1}}, 0xFFFAA800, 0x70F5A40A, 0xFF241800,
+                         0xFF3A2600),
          goldenWithout, true, tabItemUnderlined, Order::ByKey},
         {"RubyGraphite.style", &graphiteFamily(),
-         graphitePalette({{0xFFE50600, 0}, {0xFFBB0D00, 0.5}, {0xFFB30C00, 1}}, 0xFFFA0300, 0x70F50A0B),
+         graphitePalette({{0xFFE50600, 0}, {0xFFBB0D00, 0.5}, {0xFFB30C00, 1}}, 0xFFFA0300, 0x70F50A0B, 0xFFFFFFFF,
+                         0x80000000),
          graphiteWithout, true, tabItemUnderlined, Order::ByLength},
     };
     std::vector<BookText> out;

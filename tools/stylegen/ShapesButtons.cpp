@@ -12,8 +12,12 @@ void button(Writer& w, const Ctx& c, const Place& at) {
     s.innerGlow = true;
     surface(w, c, s);
     caption(w, c, p.buttonText, "taCenter", 4, 4);
-    // A dark rim under the caption keeps it legible on the light accents.
-    if (c.f.gloss) shadow(w, 1, 0.1, 0.5);
+    // A dark halo under the caption keeps it legible on the light accents; its colour,
+    // not its shape, follows the accent, so the colourings stay one design.
+    if (c.f.gloss) {
+        shadow(w, 0, 0.1, 1, {}, p.captionShadow);
+        shadow(w, 1, 0.1, 1, {}, p.captionShadow);
+    }
     w.close();
     w.close();
 }
@@ -25,6 +29,8 @@ void speedButton(Writer& w, const Ctx& c, const Place& at) {
     caption(w, c, p.buttonText, "taCenter", 4, 4);
     // Tool-bar captions a size smaller, so "SpeedButton1" clears the edges of an 80 px button.
     w.num("Font.Size", c.f.fontSize - 1);
+    // Held down, the button shows the accent: its caption takes the colour that reads on it.
+    colorOn(w, "Color", p.buttonText, p.accentText ? p.accentText : p.buttonText, "IsPressed", 0.1);
     w.close();
     w.close();
 }

@@ -75,11 +75,12 @@ void markBox(Writer& w, const Ctx& c, bool round, double size) {
     const char* shape = round ? "TCircle" : "TRectangle";
     w.open(shape).name("background").align("alCenter").size(size, size);
     fillSolid(w, p.field);
-    stroke(w, p.fieldBorder);
+    stroke(w, p.markBorder ? p.markBorder : p.fieldBorder);
     if (!round) radius(w, f.smallRadius);
     w.open(shape).name("hover").align("alContents").num("Opacity", 0);
     fillNone(w);
-    stroke(w, p.accentBorder);
+    // The bright accent: the rim must light up against the mark's own, not sink into it.
+    stroke(w, p.accentSolid);
     if (!round) radius(w, f.smallRadius);
     fadeIn(w, "IsMouseOver");
     w.close();

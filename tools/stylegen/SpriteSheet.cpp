@@ -133,7 +133,8 @@ void fieldPane(cairo_t* cr, const Sprite& s) {
 void framePane(cairo_t* cr, const Sprite& s) {
     const Box b = boxOf(s);
     roundedPath(cr, inset(b, 0.5), s.radius);
-    verticalGradient(cr, b, 0.08, 0.13, 0.18, 0.92, 0.05, 0.08, 0.12, 0.92);
+    // Opaque: text behind a pop-up must not read through its rows.
+    verticalGradient(cr, b, 0.08, 0.13, 0.18, 1, 0.05, 0.08, 0.12, 1);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgba(cr, kCyanR, kCyanG, kCyanB, 0.45);

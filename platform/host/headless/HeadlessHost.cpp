@@ -157,6 +157,10 @@ std::vector<IntRect> HeadlessHost::takePresentedRects(WindowId window) {
     return rects;
 }
 
+void HeadlessHost::resizeWindow(WindowId window, int width, int height) {
+    resize(window, std::max(1, width), std::max(1, height));
+}
+
 void HeadlessHost::resize(WindowId window, int width, int height) {
     WindowState& s = state(window);
     if (width < 0 || height < 0)

@@ -1,6 +1,7 @@
 #include "plat/host/SdlHost.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "LocaleDecimalSymbol.h"
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
+#include "X11EventWait.h"
 
 namespace plat::host {
 
@@ -90,6 +92,39 @@ int displayConnectionLost(Display*) {
     _exit(1);
 }
 
+// Xlib calls this for a request the server refused. A window can be gone before the server
+// gets to a request on it: another program's, whose clipboard request is answered after it
+// closed, or one of ours whose destruction overtook a request sent through another
+// connection. A request to a window nobody can see any more loses nothing, so the refusal
+// is reported and survived; any other goes to the handler that was there before (SDL's,
+// then Xlib's, which ends the process).
+XErrorHandler previousErrorHandler = nullptr;
+
+int windowMayBeGone(Display* display, XErrorEvent* error) {
+    if (error->error_code != BadWindow) return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+    // Xlib's own table of request names; reading it sends nothing to the server.
+    const std::string number = std::to_string(error->request_code);
+    char request[64] = "";
+    XGetErrorDatabaseText(display, "XRequest", number.c_str(), number.c_str(), request, sizeof request);
+    std::fprintf(stderr, "showcase: the display refused a request (%s) on window 0x%lx, which is gone; going on\n",
+                 request, error->resourceid);
+    return 0;
+}
+
+// Milliseconds to wait for `seconds`, rounded up: waking a little early would only mean a
+// second, empty wait.
+int waitMilliseconds(double seconds) {
+    const double ms = std::ceil(seconds * 1000.0);
+    return ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
+
+Display* x11Connection(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+
 }  // namespace
 
 struct SdlHost::State final : SdlWindowLookup {
@@ -126,7 +161,8 @@ struct SdlHost::State final : SdlWindowLookup {
 
     // SDL sleeps in the window system's queue only while some window exists; with none it
     // wakes every millisecond to look for events. A hidden 1 x 1 window keeps it asleep
-    // when the library has no window (before the first, after the last).
+    // when the library has no window (before the first, after the last). (On X11 the host
+    // sleeps by itself and needs no window for it.)
     void keepSomethingToWaitOn() {
         if (windows.empty() && !anchor) anchor = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     }
@@ -134,7 +170,8 @@ struct SdlHost::State final : SdlWindowLookup {
     // Read once, at start: a desktop publishes its scale for the session, and windows
     // already open could not follow a change anyway. Where SDL scales windows itself, its
     // window units are already logical; on X11 they are pixels, and this host scales.
-    // The hidden window it is read from is the one kept to wait on.
+    // The hidden window it is read from is the one kept to wait on, and on X11 the one that
+    // gives the host SDL's connection.
     void readDisplayScale() {
         if (!anchor) anchor = SDL_CreateWindow("", 0, 0, 100, 100, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!anchor) return;  // no window to ask: the scale stays 1
@@ -146,6 +183,36 @@ struct SdlHost::State final : SdlWindowLookup {
         }
     }
 
+    double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+    // Where the window system is not X11: SDL's own wait, which wakes itself its own way.
+    bool waitInSdl(Event& out, bool limited, double deadline) {
+        keepSomethingToWaitOn();
+        for (;;) {
+            SDL_Event event;
+            int got = 0;
+            if (!limited) {
+                if (SDL_WaitEvent(&event) == 0) fail("waiting for events failed");
+                got = 1;
+            } else {
+                const double left = deadline - now();
+                got = left <= 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, waitMilliseconds(left));
+            }
+            // SDL counts its timeout in whole milliseconds of its own clock, so it can give
+            // up a little before our deadline: wait out the rest rather than return early.
+            if (!got) {
+                if (limited && deadline - now() > 0) continue;
+                return false;
+            }
+            if (std::optional<Event> translated = translator.translate(event)) {
+                out = std::move(*translated);
+                return true;
+            }
+            // An event we do not report: wait again for what is left of the timeout (once
+            // past the deadline that is a poll, which ends the loop when the queue is empty).
+        }
+    }
+
     double displayScale = 1;
     double unitScale = 1;  // window units per logical pixel
     // SDL's window ids grow, so the map's order is creation order.
@@ -153,6 +220,8 @@ struct SdlHost::State final : SdlWindowLookup {
     SDL_Window* anchor = nullptr;
     SdlEventTranslator translator;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    // On X11, the host's own sleep (see X11EventWait.h); made once the anchor gives the connection.
+    std::unique_ptr<X11EventWait> x11Wait;
 };
 
 SdlHost::SdlHost() {
@@ -171,6 +240,11 @@ SdlHost::SdlHost() {
         SDL_StopTextInput();
         state_ = std::make_unique<State>();
         state_->readDisplayScale();
+        if (Display* display = x11Connection(state_->anchor)) {
+            state_->x11Wait = std::make_unique<X11EventWait>(display);
+            // After SDL_Init: SDL puts a handler of its own in place there.
+            previousErrorHandler = XSetErrorHandler(windowMayBeGone);
+        }
     } catch (...) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
         hostAlive = false;
@@ -180,7 +254,14 @@ SdlHost::SdlHost() {
 
 SdlHost::~SdlHost() {
     state_.reset();
+    // Closing the connections reads the server's last answers, so the handler stays till then.
     SDL_Quit();
+    if (previousErrorHandler) {
+        // Handed back only if still ours: whoever set one since keeps theirs.
+        const XErrorHandler current = XSetErrorHandler(previousErrorHandler);
+        if (current != windowMayBeGone) XSetErrorHandler(current);
+        previousErrorHandler = nullptr;
+    }
     hostAlive = false;
 }
 
@@ -208,6 +289,10 @@ void SdlHost::clientSize(WindowId window, int& width, int& height) const {
     state_->window(window).clientSize(width, height);
 }
 
+void SdlHost::resizeWindow(WindowId window, int width, int height) {
+    state_->window(window).resize(width, height);
+}
+
 void SdlHost::present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) {
     state_->window(window).present(frame, dirty);
 }
@@ -216,35 +301,36 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
     if (timeoutSeconds && std::isnan(*timeoutSeconds)) throw std::invalid_argument("waitEvent timeout is NaN");
     const bool limited = timeoutSeconds && std::isfinite(*timeoutSeconds);
     const double deadline = limited ? now() + *timeoutSeconds : 0;
-    state_->keepSomethingToWaitOn();
-    for (;;) {
+    if (!state_->x11Wait) return state_->waitInSdl(out, limited, deadline);
+    // On X11 SDL only ever looks for events here, and never sleeps itself (X11EventWait.h says why).
+    X11EventWait& sleeper = *state_->x11Wait;
+    const auto takeQueued = [&] {
         SDL_Event event;
-        int got = 0;
-        if (!limited) {
-            if (SDL_WaitEvent(&event) == 0) fail("waiting for events failed");
-            got = 1;
-        } else {
-            const double left = deadline - now();
-            if (left <= 0) {
-                got = SDL_PollEvent(&event);
-            } else {
-                // Rounded up: waking a little early would only mean a second, empty wait.
-                const double ms = std::ceil(left * 1000.0);
-                got = SDL_WaitEventTimeout(&event, ms >= INT_MAX ? INT_MAX : static_cast<int>(ms));
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+            if (std::optional<Event> translated = state_->translator.translate(event)) {
+                out = std::move(*translated);
+                return true;
             }
         }
-        // SDL counts its timeout in whole milliseconds of its own clock, so it can give up
-        // a little before our deadline: wait out the rest rather than return early.
-        if (!got) {
-            if (limited && deadline - now() > 0) continue;
-            return false;
+        return false;
+    };
+    for (;;) {
+        if (sleeper.takeQuitRequest()) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
         }
-        if (std::optional<Event> translated = state_->translator.translate(event)) {
-            out = std::move(*translated);
-            return true;
+        // What SDL holds is older than what a pump would add.
+        if (takeQueued()) return true;
+        SDL_PumpEvents();
+        if (takeQueued()) return true;
+        int timeoutMs = -1;
+        if (limited) {
+            const double left = deadline - now();
+            if (left <= 0) return false;
+            timeoutMs = waitMilliseconds(left);
         }
-        // An event we do not report: wait again for what is left of the timeout (once past
-        // the deadline that is a poll, which ends the loop when the queue is empty).
+        sleeper.sleep(timeoutMs);
     }
 }
 
@@ -252,11 +338,11 @@ void SdlHost::wake() {
     SDL_Event event{};
     event.type = state_->translator.wakeEventType();
     SDL_PushEvent(&event);
+    // After the push, so a wait woken by the pipe finds the event.
+    if (state_->x11Wait) state_->x11Wait->wake();
 }
 
-double SdlHost::now() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - state_->start).count();
-}
+double SdlHost::now() const { return state_->now(); }
 
 void SdlHost::startTextInput(WindowId window) {
     state_->window(window);

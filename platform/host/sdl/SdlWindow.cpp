@@ -66,6 +66,12 @@ void SdlWindow::clientSize(int& width, int& height) const {
     height = logicalPixels(height, unitScale_);
 }
 
+void SdlWindow::resize(int width, int height) {
+    // SDL reports the new size as a size-changed event, which the translator passes on.
+    SDL_SetWindowSize(window_, physicalPixels(std::max(1, width), unitScale_),
+                      physicalPixels(std::max(1, height), unitScale_));
+}
+
 void SdlWindow::setTitle(const std::string& title) {
     options_.title = title;
     SDL_SetWindowTitle(window_, title.c_str());

@@ -25,6 +25,7 @@ public:
     const WindowOptions& options() const { return options_; }
     // In logical pixels.
     void clientSize(int& width, int& height) const;
+    void resize(int width, int height);
     void setTitle(const std::string& title);
 
     // Copies the dirty parts of `frame` into the window surface and sends them to the screen.

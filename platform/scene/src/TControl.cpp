@@ -35,6 +35,7 @@ const ClassInfo& TControl::StaticClass() {
             .property<&TControl::ClipChildren, &TControl::SetClipChildren>("ClipChildren")
             .property<&TControl::Locked, &TControl::SetLocked>("Locked")
             .property<&TControl::TabOrder, &TControl::SetTabOrder>("TabOrder")
+            .property<&TControl::CanFocus, &TControl::SetCanFocus>("CanFocus")
             .property<&TControl::DisableFocusEffect, &TControl::SetDisableFocusEffect>("DisableFocusEffect")
             .object<&TControl::Touch>("Touch")
             .event<&TControl::OnClick>("OnClick")

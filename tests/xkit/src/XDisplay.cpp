@@ -3,32 +3,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 #include <stdexcept>
 
+#include "XRequests.h"
 #include "xkit/Wait.h"
 
 namespace xkit {
 
 namespace {
-
-// Xlib's own handler ends the process; tests must survive a window vanishing under them.
-int lastErrorCode = 0;
-int recordError(Display*, XErrorEvent* event) {
-    lastErrorCode = event->error_code;
-    return 0;
-}
-
-// Runs `request` and reports whether the server answered it with an error.
-template <typename Request>
-bool failed(Display* display, Request&& request) {
-    XSync(display, False);
-    lastErrorCode = 0;
-    request();
-    XSync(display, False);
-    return lastErrorCode != 0;
-}
 
 std::string utf8Property(Display* display, Window window, const char* name) {
     const Atom property = XInternAtom(display, name, False);
@@ -89,7 +72,6 @@ std::uint32_t channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 XDisplay::XDisplay(const std::string& name) {
-    XSetErrorHandler(recordError);
     display_ = XOpenDisplay(name.c_str());
     if (!display_) throw std::runtime_error("cannot open X display " + name);
 }
@@ -97,8 +79,10 @@ XDisplay::XDisplay(const std::string& name) {
 XDisplay::~XDisplay() { XCloseDisplay(display_); }
 
 std::optional<XWindowId> XDisplay::findWindow(const std::string& title) {
-    XSync(display_, False);
-    return search(display_, DefaultRootWindow(display_), title, 2);
+    std::optional<XWindowId> found;
+    // A window that goes away during the search is simply not found.
+    failed(display_, [&] { found = search(display_, DefaultRootWindow(display_), title, 2); });
+    return found;
 }
 
 std::optional<XWindowId> XDisplay::waitForWindow(const std::string& title, double timeoutSeconds) {
@@ -205,37 +189,15 @@ void XDisplay::sendDeleteWindow(XWindowId window) {
         throw std::runtime_error("cannot send WM_DELETE_WINDOW to window " + std::to_string(window));
 }
 
-void XDisplay::click(XWindowId window, int x, int y, unsigned button) {
-    const WindowGeometry g = geometry(window);
-    int unused = 0;
-    if (!XTestQueryExtension(display_, &unused, &unused, &unused, &unused))
-        throw std::runtime_error("the X server has no XTEST extension");
-    // Move first, and let the program see it, so the press lands on what is under the pointer.
-    XTestFakeMotionEvent(display_, -1, g.x + x, g.y + y, CurrentTime);
-    XSync(display_, False);
-    XTestFakeButtonEvent(display_, button, True, 20);
-    XTestFakeButtonEvent(display_, button, False, 40);
-    XSync(display_, False);
-}
-
 void XDisplay::resize(XWindowId window, int width, int height) {
     if (failed(display_, [&] { XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height)); }))
         throw std::runtime_error("cannot resize window " + std::to_string(window));
 }
 
-}  // namespace xkit
-
-namespace xkit {
-
 void XDisplay::publishResources(const std::string& resources) {
     XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
     XSync(display_, False);
-}
-
-void XDisplay::movePointer(XWindowId window, int x, int y) {
-    if (failed(display_, [&] { XWarpPointer(display_, 0, window, 0, 0, 0, 0, x, y); }))
-        throw std::runtime_error("cannot move the pointer into window " + std::to_string(window));
 }
 
 }  // namespace xkit

@@ -1,5 +1,10 @@
 #include "plat/controls/TSizeGrip.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "plat/controls/TForm.h"
+
 namespace plat {
 
 const ClassInfo& TSizeGrip::StaticClass() {
@@ -8,9 +13,35 @@ const ClassInfo& TSizeGrip::StaticClass() {
     return info;
 }
 
-TSizeGrip::TSizeGrip(TComponent* owner) : TStyledControl(owner) {
-    SetHitTest(false);
-    SetSize(12, 12);
+TSizeGrip::TSizeGrip(TComponent* owner) : TStyledControl(owner) { SetSize(12, 12); }
+
+void TSizeGrip::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+    TStyledControl::MouseDown(button, shift, x, y);
+    auto* form = dynamic_cast<TForm*>(Scene());
+    if (button != TMouseButton::mbLeft || !form) return;
+    int width = 0, height = 0;
+    form->WindowSize(width, height);
+    drag_ = Drag{LocalToAbsolute({x, y}), width, height};
+}
+
+void TSizeGrip::MouseMove(TShiftState shift, float x, float y) {
+    TStyledControl::MouseMove(shift, x, y);
+    auto* form = dynamic_cast<TForm*>(Scene());
+    if (!drag_ || !form) return;
+    // The grip moves with the corner it sits in; the window's own coordinates do not.
+    const gfx::PointF at = LocalToAbsolute({x, y});
+    const float dx = at.x - drag_->start.x, dy = at.y - drag_->start.y;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    const auto size = [](int from, float by) {
+        return static_cast<int>(std::clamp(std::round(static_cast<float>(from) + by),
+                                           static_cast<float>(kMinWindowSize), 1e5f));
+    };
+    form->ResizeWindow(size(drag_->width, dx), size(drag_->height, dy));
+}
+
+void TSizeGrip::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+    TStyledControl::MouseUp(button, shift, x, y);
+    if (button == TMouseButton::mbLeft) drag_.reset();
 }
 
 }  // namespace plat

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plat/controls/TTrack.h"
+
 namespace plat {
 
 const ClassInfo& TTrackBar::StaticClass() {
@@ -68,8 +70,25 @@ void TTrackBar::FreeStyle() {
 
 void TTrackBar::Resized() { placeThumb(); }
 
+TControl* TTrackBar::ThumbPart() const {
+    if (thumbPart_) return thumbPart_;
+    const auto* track = dynamic_cast<const TTrack*>(trackPart_);
+    return track ? track->ThumbPart() : nullptr;
+}
+
 // The thumb's centre runs along the track from half a thumb in to half a thumb from the end.
 void TTrackBar::placeThumb() {
+    // A nested track places its own thumb.
+    if (auto* track = dynamic_cast<TTrack*>(trackPart_); track && !thumbPart_) {
+        track->SetOrientation(orientation_);
+        track->SetViewportSize(0);
+        track->SetMax(std::max(max_, track->Max()));
+        track->SetMin(min_);
+        track->SetMax(max_);
+        track->SetValue(value_);
+        Repaint();
+        return;
+    }
     if (!thumbPart_) return;
     const bool horizontal = orientation_ == TOrientation::orHorizontal;
     const float length = horizontal ? Width() : Height();
@@ -85,25 +104,37 @@ void TTrackBar::placeThumb() {
 float TTrackBar::valueAt(float x, float y) const {
     const bool horizontal = orientation_ == TOrientation::orHorizontal;
     const float length = horizontal ? Width() : Height();
-    const float thumb = thumbPart_ ? (horizontal ? thumbPart_->Width() : thumbPart_->Height()) : 0;
+    const TControl* thumbPart = ThumbPart();
+    const float thumb = thumbPart ? (horizontal ? thumbPart->Width() : thumbPart->Height()) : 0;
     const float span = length - thumb;
     if (span <= 0) return min_;
     const float pos = (horizontal ? x : y) - thumb / 2 - dragOffset_;
     return min_ + std::clamp(pos / span, 0.0f, 1.0f) * (max_ - min_);
 }
 
+bool TTrackBar::overThumb(float x, float y) const {
+    const TControl* thumb = ThumbPart();
+    if (!thumb || !thumb->IsShown()) return false;
+    return thumb->LocalRect().contains(thumb->AbsoluteToLocal(LocalToAbsolute({x, y})));
+}
+
+// The parts, nested controls among them, are worked through the track bar.
+TControl* TTrackBar::ObjectAtPoint(gfx::PointF clientPoint) {
+    if (!Visible() || !Enabled()) return nullptr;
+    return HitTest() && PointInObject(clientPoint) ? this : nullptr;
+}
+
 void TTrackBar::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
     if (button != TMouseButton::mbLeft) return;
     SetIsPressedState(true);
-    if (thumbPart_) {
-        const gfx::PointF p = thumbPart_->AbsoluteToLocal(LocalToAbsolute({x, y}));
-        if (p.x >= 0 && p.y >= 0 && p.x <= thumbPart_->Width() && p.y <= thumbPart_->Height()) {
-            draggingThumb_ = true;
-            const bool horizontal = orientation_ == TOrientation::orHorizontal;
-            dragOffset_ = horizontal ? p.x - thumbPart_->Width() / 2 : p.y - thumbPart_->Height() / 2;
-            return;
-        }
+    if (TControl* thumb = ThumbPart(); thumb && overThumb(x, y)) {
+        const gfx::PointF p = thumb->AbsoluteToLocal(LocalToAbsolute({x, y}));
+        draggingThumb_ = true;
+        thumb->SetIsPressedState(true);
+        const bool horizontal = orientation_ == TOrientation::orHorizontal;
+        dragOffset_ = horizontal ? p.x - thumb->Width() / 2 : p.y - thumb->Height() / 2;
+        return;
     }
     pressedOnTrack_ = true;
     dragOffset_ = 0;
@@ -112,6 +143,7 @@ void TTrackBar::MouseDown(TMouseButton button, TShiftState shift, float x, float
 void TTrackBar::MouseMove(TShiftState shift, float x, float y) {
     TStyledControl::MouseMove(shift, x, y);
     if (draggingThumb_) SetValue(valueAt(x, y));
+    if (TControl* thumb = ThumbPart()) thumb->SetIsMouseOver(draggingThumb_ || (IsMouseOver() && overThumb(x, y)));
 }
 
 void TTrackBar::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
@@ -122,6 +154,15 @@ void TTrackBar::MouseUp(TMouseButton button, TShiftState shift, float x, float y
     if (draggingThumb_ && !tracking_ && OnChange) OnChange(this);
     draggingThumb_ = pressedOnTrack_ = false;
     dragOffset_ = 0;
+    if (TControl* thumb = ThumbPart()) {
+        thumb->SetIsPressedState(false);
+        thumb->SetIsMouseOver(LocalRect().contains({x, y}) && overThumb(x, y));
+    }
+}
+
+void TTrackBar::MouseLeave() {
+    TStyledControl::MouseLeave();
+    if (TControl* thumb = ThumbPart(); thumb && !draggingThumb_) thumb->SetIsMouseOver(false);
 }
 
 // A drag cut short keeps the value it reached; a press on the track moves nothing.
@@ -130,6 +171,10 @@ void TTrackBar::CaptureLost() {
     if (draggingThumb_ && !tracking_ && OnChange) OnChange(this);
     draggingThumb_ = pressedOnTrack_ = false;
     dragOffset_ = 0;
+    if (TControl* thumb = ThumbPart()) {
+        thumb->SetIsPressedState(false);
+        thumb->SetIsMouseOver(false);
+    }
 }
 
 void TTrackBar::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {

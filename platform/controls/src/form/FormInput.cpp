@@ -125,7 +125,16 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
             return;
         default: break;
     }
-    if (modal) return;
+    if (modal) {
+        // The contact working the controls may lift while a box is open: its press ends
+        // without a click, and the next contact may lead.
+        const bool lifted = e.type == EventType::TouchUp || e.type == EventType::PenUp;
+        if (lifted && contact_ == Contact{e.type == EventType::TouchUp, e.pointerId}) {
+            contact_.reset();
+            track(Tracked::Capture, nullptr);
+        }
+        return;
+    }
     switch (e.type) {
         case EventType::MouseDown: pointerDown(e); break;
         case EventType::MouseMove: pointerMove(e); break;

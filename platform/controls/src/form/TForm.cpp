@@ -54,6 +54,7 @@ TForm::TForm(TComponent* owner, WindowServices services)
 }
 
 TForm::~TForm() {
+    if (styleBook_) styleBook_->RemoveFollower(*this);
     if (dropDown_) dropDown_->CloseDropDown(false);
     // Owned components go while the window is still whole.
     DestroyComponents();
@@ -71,6 +72,15 @@ void TForm::SetCaption(const std::string& c) {
 
 void TForm::SetClientWidth(std::int64_t w) { SetWidth(static_cast<float>(std::max<std::int64_t>(0, w))); }
 void TForm::SetClientHeight(std::int64_t h) { SetHeight(static_cast<float>(std::max<std::int64_t>(0, h))); }
+
+void TForm::WindowSize(int& width, int& height) const {
+    width = canvas_ ? canvas_->width() : static_cast<int>(std::lround(Width()));
+    height = canvas_ ? canvas_->height() : static_cast<int>(std::lround(Height())) + MenuBarHeight();
+}
+
+void TForm::ResizeWindow(int width, int height) {
+    if (services_.host && window_ != host::kNoWindow) services_.host->resizeWindow(window_, width, height);
+}
 
 void TForm::AddElement(TElement* child) {
     TStyledControl::AddElement(child);
@@ -131,16 +141,52 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
 
 void TForm::SetStyleBook(TStyleBook* book) {
     if (book == styleBook_) return;
+    if (styleBook_) styleBook_->RemoveFollower(*this);
     styleBook_ = book;
+    if (styleBook_) styleBook_->AddFollower(*this);
     // While the window is built nothing is drawn yet; while it goes, nothing is drawn again,
     // and the looks a restyle would copy may already be gone.
     if (IsLoading() || IsDestroying()) return;
-    // The background changes at once; every other control looks again when next painted.
-    forEachControl(*this, [](TControl& c) {
-        if (auto* s = dynamic_cast<TStyledControl*>(&c)) s->NeedStyleLookup();
-    });
+    if (!book) refreshFrameStyle();
+    restyleBackground();
+    if (book) refreshFrameStyle();
+    restyleControls();
+}
+
+void TForm::refreshFrameStyle() {
+    if (!mainMenu_ || !menuBar_) return;
+    const gfx::RectF old = menuBar_->damage();
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    menuBar_ = std::make_unique<MenuBar>(*mainMenu_);
+    menuBar_->setWidth(width);
+    InvalidateRect(old.united(menuBar_->damage()));
+}
+
+void TForm::restyleBackground() {
+    NeedStyleLookup();
     ApplyStyleLookup();
     InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
+}
+
+// Each control looks again when it is next painted; one not shown keeps its mark until then.
+void TForm::restyleControls() {
+    for (TElement* e : Children())
+        if (auto* c = dynamic_cast<TControl*>(e))
+            forEachControl(*c, [](TControl& control) {
+                if (auto* s = dynamic_cast<TStyledControl*>(&control)) s->NeedStyleLookup();
+            });
+}
+
+// A new text in the book followed: as a switch to it, without the change of book.
+void TForm::StyleBookChanged(const TStyleBook& book) {
+    if (&book != styleBook_ || IsLoading() || IsDestroying()) return;
+    restyleBackground();
+    restyleControls();
+}
+
+void TForm::StyleBookGone(const TStyleBook& book) {
+    if (&book == styleBook_) SetStyleBook(nullptr);
 }
 
 void TForm::Show() {

@@ -25,11 +25,13 @@ const ClassInfo& TDropDown::StaticClass() {
 
 ComboPopupList::ComboPopupList(TComponent* owner, TComboBox& combo) : TStyledControl(owner), combo_(combo) {
     SetClipChildren(true);
-    // The combo box's rows are lent to the list while it is open.
+    // The combo box's rows are lent to the list while it is open. Closed, they belong to no
+    // window and miss its switches: each opening has them look again in the window's book.
     for (int i = 0; i < combo_.Count(); ++i) {
         TListBoxItem* item = combo_.ListItems(i);
         rows_.push_back(item);
         item->SetParent(this);
+        item->NeedStyleLookup();
     }
     highlight_ = combo_.ItemIndex();
 }

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plat/controls/TScrollBar.h"
+
 namespace plat {
+
+namespace {
+// The own bar's thickness; a bar from the look brings its own.
+constexpr float kOwnBarWidth = 10;
+}  // namespace
 
 const ClassInfo& TListBox::StaticClass() {
     static const ClassInfo info = ClassBuilder<TListBox>("TListBox", &TStyledControl::StaticClass())
@@ -57,17 +64,50 @@ float TListBox::viewportHeight() const {
 
 bool TListBox::CanScroll() const { return Count() * itemHeight_ > viewportHeight() + 0.5f; }
 
+TScrollBar* TListBox::ScrollBar() const { return lookBar_ ? lookBar_ : ownBar_; }
+
+float TListBox::scrollBarSpace() const {
+    const TScrollBar* bar = ScrollBar();
+    if (!bar || !bar->Visible()) return 0;
+    return bar->Width() + bar->Margins()->Left() + bar->Margins()->Right();
+}
+
 void TListBox::layoutItems() {
     const float maxScroll = std::max(0.0f, Count() * itemHeight_ - viewportHeight());
     scroll_ = std::clamp(scroll_, 0.0f, maxScroll);
+    syncScrollBar();
     const float inset = 1;
+    const float width = Width() - 2 * inset - Padding()->Left() - Padding()->Right() - scrollBarSpace();
     float y = inset + Padding()->Top() - scroll_;
     for (TListBoxItem* item : items()) {
-        item->SetBounds(inset + Padding()->Left(), y, std::max(0.0f, Width() - 2 * inset - Padding()->Left() - Padding()->Right()),
-                        itemHeight_);
+        item->SetBounds(inset + Padding()->Left(), y, std::max(0.0f, width), itemHeight_);
         y += itemHeight_;
     }
     Repaint();
+}
+
+void TListBox::syncScrollBar() {
+    TScrollBar* bar = ScrollBar();
+    if (!bar) return;
+    bar->SetVisible(CanScroll());
+    if (bar == ownBar_) {
+        const TBounds& pad = *Padding();
+        bar->SetBounds(Width() - 1 - pad.Right() - kOwnBarWidth, 1 + pad.Top(), kOwnBarWidth,
+                       std::max(0.0f, Height() - 2 - pad.Top() - pad.Bottom()));
+    }
+    bar->SetOrientation(TOrientation::orVertical);
+    bar->SetMin(0);
+    bar->SetMax(std::max(viewportHeight(), Count() * itemHeight_));
+    bar->SetViewportSize(viewportHeight());
+    bar->SetSmallChange(itemHeight_);
+    bar->SetValue(scroll_);
+}
+
+void TListBox::scrollBarChanged(TObject* self, TObject* sender) {
+    auto& list = *static_cast<TListBox*>(self);
+    if (sender != list.ScrollBar()) return;
+    list.scroll_ = list.ScrollBar()->Value();
+    list.layoutItems();
 }
 
 void TListBox::Resized() { layoutItems(); }
@@ -77,7 +117,19 @@ void TListBox::Loaded() {
 }
 void TListBox::ApplyStyle() {
     TStyledControl::ApplyStyle();
+    lookBar_ = FindStylePart<TScrollBar>("vscrollbar");
+    if (!lookBar_ && !ownBar_) {
+        ownBar_ = new TScrollBar(this);
+        ownBar_->SetParent(this);
+    }
+    if (ownBar_) ownBar_->SetVisible(!lookBar_ && CanScroll());
+    if (TScrollBar* bar = ScrollBar()) bar->OnChange = TNotifyEvent(this, &TListBox::scrollBarChanged);
     layoutItems();
+}
+
+void TListBox::FreeStyle() {
+    lookBar_ = nullptr;
+    TStyledControl::FreeStyle();
 }
 
 void TListBox::SetItemIndex(int index) {
@@ -104,9 +156,12 @@ int TListBox::itemAt(float y) const {
     return index < Count() ? index : -1;
 }
 
-// Rows take no hits of their own: the list handles presses over them.
+// Rows take no hits of their own: the list handles presses over them. The scroll bar's
+// parts take theirs.
 TControl* TListBox::ObjectAtPoint(gfx::PointF clientPoint) {
     if (!Visible() || !Enabled()) return nullptr;
+    if (TScrollBar* bar = ScrollBar(); bar && bar->IsShown())
+        if (TControl* hit = bar->ObjectAtPoint(clientPoint)) return hit;
     return (HitTest() && PointInObject(clientPoint)) ? this : nullptr;
 }
 
@@ -144,6 +199,16 @@ bool TListBox::HandleGesture(const TGestureEventInfo& info) {
     panLast_ = at;
     if (info.Flags.contains(TInteractiveGestureFlag::gfBegin)) return false;
     return ScrollByPan(delta);
+}
+
+bool TListBox::ScrollByPan(gfx::PointF delta) {
+    const TScrollBar* bar = ScrollBar();
+    if (!bar || !bar->IsShown() || !(delta.y != 0) || !std::isfinite(delta.y)) return false;
+    // The rows follow the finger: a pan upwards shows the rows further down.
+    const float before = scroll_;
+    scroll_ -= delta.y;
+    layoutItems();
+    return scroll_ != before;
 }
 
 void TListBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {

@@ -71,13 +71,14 @@ const TStyleBook* TStyledControl::StyleBookInUse() const {
 void TStyledControl::ApplyStyleLookup() {
     if (!needsLookup_) return;
     needsLookup_ = false;
-    const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this);
+    const TStyleBook* sourceBook = nullptr;
+    const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this, &sourceBook);
     // Nothing anywhere: the control keeps the look it has.
     if (!source) return;
-    if (std::unique_ptr<TControl> copy = styles::CloneStyle(*source)) replaceStyle(std::move(copy), *source);
+    if (std::unique_ptr<TControl> copy = styles::CloneStyle(*source)) replaceStyle(std::move(copy), *source, sourceBook);
 }
 
-void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl& source) {
+void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl& source, const TStyleBook* sourceBook) {
     TControl* copy = look.get();
     removeStyle();
     copy->SetAlign(TAlignLayout::alContents);
@@ -86,6 +87,8 @@ void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl
     copy->SetVisible(true);
     applySizeMarkers(*copy, source);
     resourceLink_ = std::move(look);
+    styleSource_ = &source;
+    styleSourceBook_ = sourceBook;
     copy->SetParent(this);
     // Backmost: everything else of the control is drawn over its look.
     if (Children().front() != copy) {
@@ -105,6 +108,8 @@ void TStyledControl::removeStyle() {
     if (!resourceLink_) return;
     FreeStyle();
     triggers_.clear();
+    styleSource_ = nullptr;
+    styleSourceBook_ = nullptr;
     std::unique_ptr<TControl> old = std::move(resourceLink_);
 }
 

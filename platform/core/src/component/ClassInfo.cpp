@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "plat/core/EnumInfo.h"
 #include "plat/core/TObject.h"
@@ -67,15 +68,24 @@ std::map<std::string_view, const ClassInfo*, CaseInsensitiveLess>& table() {
     static std::map<std::string_view, const ClassInfo*, CaseInsensitiveLess> t;
     return t;
 }
+// The same classes by their names as registered: texts write them so, once per object.
+// Never destroyed, as objects may still be made while statics go.
+std::unordered_map<std::string_view, const ClassInfo*>& exactNames() {
+    static auto* t = new std::unordered_map<std::string_view, const ClassInfo*>;
+    return *t;
+}
 }  // namespace
 
 void add(const ClassInfo& info) {
     auto [it, added] = table().try_emplace(info.name, &info);
     if (!added && it->second != &info)
         throw std::logic_error("class \"" + std::string(info.name) + "\" is registered twice");
+    exactNames().try_emplace(info.name, &info);
 }
 
 const ClassInfo* find(std::string_view name) {
+    const auto& exact = exactNames();
+    if (const auto hit = exact.find(name); hit != exact.end()) return hit->second;
     auto& t = table();
     auto it = t.find(name);
     return it == t.end() ? nullptr : it->second;

@@ -25,7 +25,11 @@ using notation::ValueKind;
 std::optional<float> asFloat(const Value& v) {
     if (v.kind == ValueKind::Integer) return static_cast<float>(v.integer);
     if (v.kind != ValueKind::Number) return std::nullopt;
-    // Straight from the digits, so the stored decimal rounds once to the nearest float.
+    // A double that is a float already is the float nearest the decimal too: the decimal
+    // lies within half a double's step of it, far inside half a float's. Most stored
+    // numbers ("8.0", "0.5") are such, and need no second reading.
+    if (const auto narrowed = static_cast<float>(v.number); static_cast<double>(narrowed) == v.number) return narrowed;
+    // Otherwise straight from the digits, so the stored decimal rounds once to the nearest float.
     float f = 0;
     const char* first = v.text.data();
     const char* last = first + v.text.size();
@@ -110,7 +114,7 @@ public:
         if (!node.name.empty()) target.SetName(std::string(node.name));
         target.BeginLoading();
         created_.push_back(&target);
-        if (!applyValues(target, node)) return false;
+        if (!applyValues(target, node.properties)) return false;
         return loadChildren(target, node);
     }
 
@@ -120,7 +124,9 @@ public:
         if (!cls->create) return fail(node.line, "class " + std::string(node.className) + " cannot be created"), nullptr;
         TComponent* owner = options_.owner ? options_.owner : (options_.root ? options_.root : firstCreated_);
         TComponent* component = cls->create(owner);
-        auto* element = dynamic_cast<TElement*>(component);
+        // The registry knows the class; asking it spares a dynamic_cast per object.
+        TElement* element =
+            component->InheritsFrom(TElement::StaticClass()) ? static_cast<TElement*>(component) : nullptr;
         if (!element) {
             delete component;
             return fail(node.line, "class " + std::string(node.className) + " cannot be placed in a tree"), nullptr;
@@ -130,7 +136,7 @@ public:
         created_.push_back(element);
         if (parent) element->SetParent(parent);
         if (options_.root && !node.name.empty() && !storeInField(*element, node)) return nullptr;
-        if (!applyValues(*element, node)) return nullptr;
+        if (!applyValues(*element, node.properties)) return nullptr;
         if (!loadChildren(*element, node)) return nullptr;
         return element;
     }
@@ -191,22 +197,27 @@ private:
         return true;
     }
 
-    // State first, in stored order; then the event bindings, in stored order.
-    bool applyValues(TObject& object, const ObjectNode& node) {
-        for (const Property& p : node.properties)
-            if (!applyProperty(object, p, false)) return false;
-        for (const Property& p : node.properties)
-            if (!applyProperty(object, p, true)) return false;
+    // State first, in stored order; then the event bindings, in stored order. Most
+    // objects (every style object) have no events, and they are read once.
+    bool applyValues(TObject& object, std::span<const Property> properties) {
+        bool events = false;
+        for (const Property& p : properties)
+            if (!applyProperty(object, p, false, events)) return false;
+        if (!events) return true;
+        for (const Property& p : properties)
+            if (!applyProperty(object, p, true, events)) return false;
         return true;
     }
 
-    bool applyProperty(TObject& object, const Property& p, bool eventsPass) {
+    // In the state pass an event is only noted in `events`, to be bound in the second.
+    bool applyProperty(TObject& object, const Property& p, bool eventsPass, bool& events) {
         PropertyRef ref = findProperty(object, p.name);
         if (!ref) {
             if (!eventsPass) skip(p.line, "unknown property " + std::string(p.name));
             return true;
         }
         const bool isEvent = ref.kind() == PropertyKind::Event;
+        if (isEvent) events = true;
         if (isEvent != eventsPass) return true;
         const PropertyInfo& info = *ref.info();
         TObject& holder = *ref.object();
@@ -244,10 +255,7 @@ private:
         accessor.clear(holder);
         for (const notation::CollectionItem& item : p.value.items) {
             TObject* target = accessor.add(holder);
-            for (const Property& ip : item.properties)
-                if (!applyProperty(*target, ip, false)) return false;
-            for (const Property& ip : item.properties)
-                if (!applyProperty(*target, ip, true)) return false;
+            if (!applyValues(*target, item.properties)) return false;
         }
         accessor.done(holder);
         return true;

@@ -1,10 +1,17 @@
 #include "plat/core/PropertyPath.h"
 
+#include "PropertyPathCache.h"
 #include "plat/core/TObject.h"
 
 namespace plat {
 
 PropertyRef findProperty(TObject& object, std::string_view path) {
+    // Kept for the whole run: it holds a few hundred entries, and classes never go away.
+    static auto* cache = new detail::PropertyPathCache;
+    return cache->find(object, path);
+}
+
+PropertyRef detail::findPropertyByName(TObject& object, std::string_view path) {
     TObject* holder = &object;
     while (true) {
         const std::size_t dot = path.find('.');

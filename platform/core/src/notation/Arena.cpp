@@ -1,36 +1,107 @@
 #include "Arena.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
+#include <mutex>
+#include <new>
 
 namespace plat::notation::detail {
 
 namespace {
 
 constexpr std::size_t kLargestBlock = 1024 * 1024;
+// Pooled blocks are one huge page each where the system offers them, so a fresh block
+// costs one page fault instead of five hundred.
+constexpr std::size_t kPooledBlock = 2 * 1024 * 1024;
+// Trees smaller than this come from ordinary blocks: the window definition needs no pool.
+constexpr std::size_t kPooledFrom = 256 * 1024;
+// What the pool keeps once trees are dropped: enough for the largest style text's tree.
+constexpr std::size_t kKeptBlocks = 4;
+
+class BlockPool {
+public:
+    std::byte* take() {
+        {
+            const std::lock_guard lock(mutex_);
+            if (count_ > 0) return kept_[--count_];
+        }
+        return fresh();
+    }
+
+    void give(std::byte* block) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (count_ < kKeptBlocks) {
+                kept_[count_++] = block;
+                return;
+            }
+        }
+        munmap(block, kPooledBlock);
+    }
+
+private:
+    static std::byte* fresh() {
+        // Twice the size, so that an aligned block can be cut out of it.
+        void* mapped = mmap(nullptr, 2 * kPooledBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        auto* start = static_cast<std::byte*>(mapped);
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
+        std::byte* aligned = start + (kPooledBlock - address % kPooledBlock) % kPooledBlock;
+        if (aligned > start) munmap(start, static_cast<std::size_t>(aligned - start));
+        std::byte* tail = aligned + kPooledBlock;
+        const std::size_t tailBytes = static_cast<std::size_t>(start + 2 * kPooledBlock - tail);
+        if (tailBytes > 0) munmap(tail, tailBytes);
+        madvise(aligned, kPooledBlock, MADV_HUGEPAGE);
+        return aligned;
+    }
+
+    std::mutex mutex_;
+    std::byte* kept_[kKeptBlocks] = {};
+    std::size_t count_ = 0;
+};
+
+BlockPool& pool() {
+    // Never destroyed: trees may be dropped during static teardown.
+    static auto* blocks = new BlockPool;
+    return *blocks;
+}
 
 }  // namespace
 
-void* Arena::allocate(std::size_t bytes, std::size_t alignment) {
-    const auto address = reinterpret_cast<std::uintptr_t>(next_);
-    const std::size_t padding = (alignment - address % alignment) % alignment;
-    if (next_ && padding + bytes <= static_cast<std::size_t>(end_ - next_)) {
-        std::byte* start = next_ + padding;
+Arena::Arena(std::size_t expectedBytes) : pooled_(expectedBytes >= kPooledFrom) {}
+
+Arena::~Arena() {
+    for (const Block& block : blocks_) {
+        if (block.pooled) pool().give(block.data);
+        else delete[] block.data;
+    }
+}
+
+void* Arena::allocateSlow(std::size_t bytes) {
+    // A request as large as a picture gets a block of its own, so the current block
+    // keeps its free room for the nodes that follow. Blocks from new[] align for every
+    // type the tree holds, and pooled ones start on a page.
+    if (pooled_ && bytes <= kPooledBlock / 2) {
+        std::byte* start = pool().take();
+        blocks_.push_back({start, true});
         next_ = start + bytes;
+        end_ = start + kPooledBlock;
         return start;
     }
-    // A request as large as a picture gets a block of its own, so the current block
-    // keeps its free room for the nodes that follow. New blocks come from new[], which
-    // aligns for every type the tree holds.
-    if (bytes > blockSize_ / 4) return newBlock(bytes);
-    std::byte* start = newBlock(blockSize_);
+    if (bytes > blockSize_ / 4) return ownBlock(bytes);
+    std::byte* start = ownBlock(blockSize_);
     next_ = start + bytes;
     end_ = start + blockSize_;
     if (blockSize_ < kLargestBlock) blockSize_ *= 2;
     return start;
 }
 
-std::byte* Arena::newBlock(std::size_t bytes) {
-    return blocks_.emplace_back(new std::byte[bytes]).get();
+std::byte* Arena::ownBlock(std::size_t bytes) {
+    blocks_.reserve(blocks_.size() + 1);
+    auto* block = new std::byte[bytes];
+    blocks_.push_back({block, false});
+    return block;
 }
 
 }  // namespace plat::notation::detail

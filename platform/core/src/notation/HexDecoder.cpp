@@ -27,24 +27,23 @@ std::size_t HexDecoder::feed(std::string_view digits) {
     if (pending_ >= 0 && !digits.empty()) {
         const int low = digitValue(digits[0]);
         if (low < 0) return 0;
-        out_.push_back(static_cast<std::uint8_t>(pending_ << 4 | low));
+        out_[size_++] = static_cast<std::uint8_t>(pending_ << 4 | low);
         pending_ = -1;
         at = 1;
     }
 
     const std::size_t pairs = (digits.size() - at) / 2;
-    const std::size_t base = out_.size();
-    out_.resize(base + pairs);
-    std::uint8_t* target = out_.data() + base;
+    std::uint8_t* target = out_ + size_;
     for (std::size_t i = 0; i < pairs; ++i, at += 2) {
         const int high = digitValue(digits[at]);
         const int low = digitValue(digits[at + 1]);
         if ((high | low) < 0) {
-            out_.resize(base + i);
+            size_ += i;
             return high < 0 ? at : at + 1;
         }
         target[i] = static_cast<std::uint8_t>(high << 4 | low);
     }
+    size_ += pairs;
 
     if (at < digits.size()) {
         const int high = digitValue(digits[at]);

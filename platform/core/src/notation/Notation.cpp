@@ -34,6 +34,8 @@ const Property* ObjectNode::property(std::string_view propertyName) const {
 }
 
 Document::Document() : arena_(std::make_unique<detail::Arena>()) {}
+// A tree takes about twice the bytes of its text.
+Document::Document(std::size_t textBytes) : arena_(std::make_unique<detail::Arena>(2 * textBytes)) {}
 Document::~Document() = default;
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;

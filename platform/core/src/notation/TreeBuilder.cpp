@@ -106,13 +106,22 @@ void TreeBuilder::readProperty(const Line& line) {
         fail(line.number, "line is not an object, a property or 'end': " + quoteText(text));
     }
 
+    const std::string_view valueText = text.substr(skipBlanks(text, equals + 1));
+    // A one-line value is read in its place on the stack.
+    if (!valueText.empty() && valueText[0] != '{' && valueText[0] != '<') {
+        Property& property = openProperties_.emplace_back(blankProperty_);
+        property.name = text.substr(0, nameEnd);
+        property.line = line.number;
+        lexScalarValue(valueText, line.number, arena_, property.value);
+        return;
+    }
+
     // Built aside and pushed when complete: a collection's items push their own
     // properties onto the same stack while this one is being read.
     Property property = blankProperty_;
     property.name = text.substr(0, nameEnd);
     property.line = line.number;
 
-    const std::string_view valueText = text.substr(skipBlanks(text, equals + 1));
     if (valueText.starts_with('{')) {
         readBinary(line, valueText.substr(1), property.value);
     } else if (valueText == "<") {

@@ -13,7 +13,7 @@ namespace plat::notation::detail {
 
 class TreeBuilder {
 public:
-    explicit TreeBuilder(std::string_view text) : lines_(text) {}
+    explicit TreeBuilder(std::string_view text) : lines_(text), document_(text.size()) {}
 
     // The document, or a ReadFailure thrown at the first fault.
     Document build();
@@ -35,7 +35,6 @@ private:
     std::vector<Property> openProperties_;
     std::vector<ObjectNode> openChildren_;
     std::vector<CollectionItem> openItems_;
-    std::vector<std::uint8_t> blockBytes_;
     // Each property starts as a copy of this one: a copy is a few vector moves, while a
     // value-initialised one is cleared with a string store that costs more than the rest
     // of a short line.

@@ -1,5 +1,6 @@
 // The values that span lines: binary blocks and collections.
 
+#include <cstring>
 #include <string>
 
 #include "Arena.h"
@@ -37,10 +38,18 @@ bool readHexLine(std::string_view chunk, int line, HexDecoder& decoder) {
 
 void TreeBuilder::readBinary(const Line& line, std::string_view afterBrace, Value& value) {
     value.kind = ValueKind::Binary;
-    blockBytes_.clear();
-    HexDecoder decoder(blockBytes_);
+    // Every digit of the block stands before its first '}': a brace elsewhere in a line
+    // is a fault, and a line ending in one closes the block.
+    const std::string_view rest = lines_.rest();
+    const char* from = afterBrace.data();
+    const char* textEnd = rest.empty() ? afterBrace.data() + afterBrace.size() : rest.data() + rest.size();
+    const auto* brace = static_cast<const char*>(std::memchr(from, '}', static_cast<std::size_t>(textEnd - from)));
+    const std::size_t room = static_cast<std::size_t>((brace ? brace : textEnd) - from) / 2 + 1;
+    auto* bytes = static_cast<std::uint8_t*>(arena_.allocate(room, 1));
+    HexDecoder decoder(bytes);
     const auto finish = [&] {
-        value.bytes = arena_.copy(std::span<const std::uint8_t>(blockBytes_));
+        arena_.giveBack(bytes, room, decoder.size());
+        value.bytes = {bytes, decoder.size()};
     };
     if (readHexLine(afterBrace, line.number, decoder)) return finish();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -22,6 +23,29 @@ namespace {
 std::size_t skipDigits(std::string_view text, std::size_t from) {
     while (from < text.size() && isDigit(text[from])) ++from;
     return from;
+}
+
+// "-12.25" with at most 15 digits: the digits as an integer and the power of ten are both
+// exact doubles, so one division rounds to the nearest double, as the full converter would.
+bool shortDecimal(const char* first, const char* last, double& number) {
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = *first == '-';
+    if (negative) ++first;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (const char* at = first; at < last; ++at) {
+        if (*at == '.') {
+            fraction = 0;
+            continue;
+        }
+        if (++count > 15) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    number = negative ? -magnitude : magnitude;
+    return true;
 }
 
 // "-12", "33.000000000000000000", "1.5E-5": an integer unless it has a fraction or an
@@ -63,6 +87,7 @@ std::size_t lexNumber(std::string_view text, int line, Value& value) {
         // converter's fast path, and the value is the same.
         if (!exponent)
             while (last[-1] == '0' && last[-2] != '.') --last;
+        if (!exponent && shortDecimal(first, last, value.number)) return end;
         const auto [ptr, error] = std::from_chars(first, last, value.number);
         if (error != std::errc{} || ptr != last) fail(line, "number " + quoteText(value.text) + " is out of range");
     }

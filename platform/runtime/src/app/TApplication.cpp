@@ -11,6 +11,7 @@
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
 #include "plat/host/SdlHost.h"
+#include "plat/styles/TStyleBook.h"
 
 namespace plat {
 
@@ -65,6 +66,8 @@ void TApplication::Initialize() {
             std::exit(1);
         }
     }
+    // A style text meant for other platforms is refused with a word to the user.
+    TStyleBook::SetPlatformWarning([this](const std::string& text) { ShowMessageBox(text); });
     // The user's decimal symbol is read once, here.
     InitFormatSettings(host_->decimalSymbol());
     services_.icons = loadWindowIcons();

@@ -180,20 +180,26 @@ void TAnimation::finish() {
 
 // --- triggers -------------------------------------------------------------------------
 
+// A control that asks for no focus effect plays no focus animation either.
+bool TAnimation::fires(const styles::Trigger& trigger, const TControl& states) {
+    if (trigger.names(ControlState::Focused) && states.DisableFocusEffect()) return false;
+    return trigger.matches(states);
+}
+
 void TAnimation::StyleApplied(const TControl& states) {
     if (trigger_.empty() && triggerInverse_.empty()) {
         if (enabled_) Start();
         return;
     }
     Stop();
-    if (triggerInverse_.matches(states)) jumpTo(0);
-    if (trigger_.matches(states)) jumpTo(1);
+    if (fires(triggerInverse_, states)) jumpTo(0);
+    if (fires(trigger_, states)) jumpTo(1);
 }
 
 void TAnimation::StateChanged(const TControl& states, ControlState changed) {
     // The inverse first, so that with both matching the forward run wins.
-    if (triggerInverse_.names(changed) && triggerInverse_.matches(states)) runTowards(0);
-    if (trigger_.names(changed) && trigger_.matches(states)) runTowards(1);
+    if (triggerInverse_.names(changed) && fires(triggerInverse_, states)) runTowards(0);
+    if (trigger_.names(changed) && fires(trigger_, states)) runTowards(1);
 }
 
 }  // namespace plat

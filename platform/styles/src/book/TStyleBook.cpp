@@ -22,6 +22,11 @@ bool matchesKey(const TElement& e, std::string_view key) {
     return equalsIgnoringAsciiCase(e.StyleName(), key) && !dynamic_cast<const TStyleDescription*>(&e);
 }
 
+std::function<void(const std::string&)>& platformWarning() {
+    static auto* show = new std::function<void(const std::string&)>;
+    return *show;
+}
+
 bool isStyledControl(const TElement& e) { return dynamic_cast<const styles::IStyledControl*>(&e) != nullptr; }
 
 // Depth first below `parent`, not entering controls that wear styles of their own.
@@ -46,9 +51,30 @@ const ClassInfo& TStyleBook::StaticClass() {
 
 TStyleBook::TStyleBook(TComponent* owner) : TElement(owner) {}
 
-TStyleBook::~TStyleBook() { listLoaded(false); }
+TStyleBook::~TStyleBook() {
+    listLoaded(false);
+    // Out of the list first: a follower letting go calls back to be removed.
+    const std::vector<styles::IStyleBookFollower*> followers = std::move(followers_);
+    followers_.clear();
+    for (styles::IStyleBookFollower* f : followers) f->StyleBookGone(*this);
+}
+
+void TStyleBook::AddFollower(styles::IStyleBookFollower& follower) {
+    if (std::find(followers_.begin(), followers_.end(), &follower) == followers_.end()) followers_.push_back(&follower);
+}
+
+void TStyleBook::RemoveFollower(styles::IStyleBookFollower& follower) {
+    followers_.erase(std::remove(followers_.begin(), followers_.end(), &follower), followers_.end());
+}
+
+void TStyleBook::textChanged() const {
+    const std::vector<styles::IStyleBookFollower*> followers = followers_;
+    for (styles::IStyleBookFollower* f : followers) f->StyleBookChanged(*this);
+}
 
 const std::vector<const TStyleBook*>& TStyleBook::LoadedBooks() { return loadedBooks(); }
+
+void TStyleBook::SetPlatformWarning(std::function<void(const std::string&)> show) { platformWarning() = std::move(show); }
 
 void TStyleBook::SetStyleResource(const std::string& key) {
     if (key == styleResource_) return;
@@ -68,15 +94,22 @@ void TStyleBook::Loaded() {
 }
 
 void TStyleBook::readResource() {
-    Clear();
-    if (styleResource_.empty()) return;
+    if (styleResource_.empty()) return Clear();
     const std::string_view text = resources::find(styleResource_);
-    if (text.empty()) return refuse(0, "no style text is embedded under the key '" + styleResource_ + "'");
+    if (text.empty()) {
+        refuse(0, "no style text is embedded under the key '" + styleResource_ + "'");
+        return textChanged();
+    }
     LoadStyleText(text);
 }
 
 bool TStyleBook::LoadStyleText(std::string_view text) {
-    Clear();
+    // Taken or refused, the book's content is new: whoever follows it looks again.
+    struct Tell {
+        const TStyleBook& book;
+        ~Tell() { book.textChanged(); }
+    } tell{*this};
+    clearTree();
     // Style texts are made of the style classes; make sure the registry knows them.
     registerStyleClasses();
     notation::ReadResult read = notation::read(text);
@@ -97,8 +130,13 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
         const auto* description = dynamic_cast<const TStyleDescription*>(children[i]);
         if (!description || description->SuitsThisPlatform()) continue;
         const int line = i < node.children.size() ? node.children[i].line : node.line;
-        refuse(line, "the style is meant for " + description->PlatformTarget() + ", not for this platform " +
-                         std::string(TStyleDescription::kThisPlatform));
+        const std::string& name = description->DescriptionName();
+        std::string warning = "The style ";
+        if (!name.empty()) warning += "\"" + name + "\" ";
+        warning += "is not available for the current platform: it is meant for " + description->PlatformTarget() +
+                   ", and this platform is " + std::string(TStyleDescription::kThisPlatform) + ".";
+        refuse(line, warning);
+        if (platformWarning()) platformWarning()(warning);
         return false;
     }
     root_ = std::move(root);
@@ -108,6 +146,11 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
 }
 
 void TStyleBook::Clear() {
+    clearTree();
+    textChanged();
+}
+
+void TStyleBook::clearTree() {
     listLoaded(false);
     root_.reset();
     lastError_.reset();
@@ -115,7 +158,7 @@ void TStyleBook::Clear() {
 }
 
 void TStyleBook::refuse(int line, std::string message) {
-    Clear();
+    clearTree();
     lastError_ = LoadFault{line, std::move(message)};
 }
 

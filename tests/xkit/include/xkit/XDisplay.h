@@ -24,7 +24,9 @@ struct XImagePixels {
 
 // A client connection to an X server, for looking at and poking other programs' windows.
 // X errors (a window that went away meanwhile) do not end the test process: the calls
-// report them as std::runtime_error, or as "not found" where the header says so.
+// report them as std::runtime_error, or as "not found" where the header says so. The calls
+// catch the errors of their own requests and leave the process's X error handler as they
+// found it, so a program under test in the same process keeps its own.
 class XDisplay {
 public:
     // Throws std::runtime_error when the display cannot be opened.
@@ -52,16 +54,31 @@ public:
     // window), e.g. "Xft.dpi: 192\n". Programs read it when they connect.
     void publishResources(const std::string& resources);
 
-    // Moves the pointer to (x, y) pixels of the window's client area, as a user's hand would.
-    void movePointer(XWindowId window, int x, int y);
-
     // What a window manager's close box sends: a WM_DELETE_WINDOW client message.
     void sendDeleteWindow(XWindowId window);
-    // A real click of the pointer's button (1 left, 3 right) at client coordinates of the
-    // window, through the server's input test extension, as a user's mouse would make it.
-    void click(XWindowId window, int x, int y, unsigned button = 1);
     // What a user's drag of the frame does, without a window manager in between.
     void resize(XWindowId window, int width, int height);
+    // Gives `window` the keyboard, as a window manager does when the user clicks into it.
+    void focus(XWindowId window);
+
+    // The user's own hand, through the server's input test extension, so a program gets
+    // exactly what real devices give it. Each call returns once the server has acted on it,
+    // and a short pause later: a program reads its events in its own time, and a hand keeps
+    // them apart too. Positions are client pixels of `window`; buttons 1 left, 3 right.
+    void movePointer(XWindowId window, int x, int y);
+    void pressButton(unsigned button);
+    void releaseButton(unsigned button);
+    // Moves there first, so the press lands on what is under the pointer.
+    void click(XWindowId window, int x, int y, unsigned button = 1);
+    // A key by its X name ("Return", "Escape", "Tab"), pressed and let go.
+    void pressKey(const std::string& keyName);
+
+    // Whether some program holds the clipboard (the CLIPBOARD selection).
+    bool clipboardHasOwner();
+    // What a program that pastes and closes at once does: it asks the clipboard's holder for
+    // the text, to be put on a window of its own, and destroys that window before the answer
+    // can come (the server does nothing else until it is gone).
+    void requestClipboardIntoAWindowThatCloses();
 
 private:
     _XDisplay* display_ = nullptr;

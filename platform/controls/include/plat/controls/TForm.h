@@ -13,6 +13,7 @@
 #include "plat/host/Host.h"
 #include "plat/scene/DamageRegion.h"
 #include "plat/scene/Scene.h"
+#include "plat/styles/TStyleBook.h"
 
 namespace plat {
 
@@ -44,7 +45,7 @@ private:
     TDeviceKinds devices_;
 };
 
-class TForm : public TStyledControl, public IScene {
+class TForm : public TStyledControl, public IScene, private styles::IStyleBookFollower {
     PLAT_CLASS(TForm)
 public:
     // Takes its services from an owner that keeps windows (the application); without
@@ -69,6 +70,10 @@ public:
     std::int64_t ClientHeight() const { return static_cast<std::int64_t>(Height()); }
     void SetClientWidth(std::int64_t w);
     void SetClientHeight(std::int64_t h);
+    // The window's whole client size, menu bar included, and a request for a new one (the
+    // size grip's); the controls follow when the window system reports the change.
+    void WindowSize(int& width, int& height) const;
+    void ResizeWindow(int width, int height);
     std::int64_t Left() const { return left_; }
     void SetLeft(std::int64_t l) { left_ = l; }
     std::int64_t Top() const { return top_; }
@@ -76,6 +81,10 @@ public:
     TFormFactor* FormFactor() const { return formFactor_.get(); }
 
     TStyleBook* StyleBook() const { return styleBook_; }
+    // The same book does nothing. Otherwise the window follows the new book (or none): the
+    // frame is refreshed, the background is looked up again at once, and every control at
+    // every depth is marked to look again when it is next painted, so that one repaint
+    // shows the new look and a hidden control costs nothing until it is shown.
     void SetStyleBook(TStyleBook* book);
     const TStyleBook* StyleBookInUse() const override { return styleBook_; }
 
@@ -151,6 +160,13 @@ private:
     void menuChanged();
     void moveFocus(bool forward);
     void resizeClient(int hostWidth, int hostHeight);
+    // The window's frame would wear "windowborderstyle"; no style has one, so the system's
+    // frame stays, and refreshing it rebuilds the menu bar from the menu's current items.
+    void refreshFrameStyle();
+    void restyleBackground();
+    void restyleControls();
+    void StyleBookChanged(const TStyleBook& book) override;
+    void StyleBookGone(const TStyleBook& book) override;
     gfx::PointF toClient(const host::Event& e) const;
 
     WindowServices services_;

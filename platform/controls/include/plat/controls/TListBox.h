@@ -3,8 +3,12 @@
 
 namespace plat {
 
+class TScrollBar;
+
 // A single-selection list of rows, one below the other. OnChange when ItemIndex takes a
-// different value; the sender is the newly selected item.
+// different value; the sender is the newly selected item. With more rows than fit, a
+// vertical scroll bar shows beside them and scrolls them: the look's "vscrollbar", or,
+// when the look has none, a bar of the list's own wearing the "scrollbarstyle" look.
 class TListBox : public TStyledControl, public TItemList {
     PLAT_CLASS(TListBox)
 public:
@@ -19,6 +23,8 @@ public:
     // The top of the rows, scrolled by this much.
     float ScrollOffset() const { return scroll_; }
     bool CanScroll() const;
+    // The scroll bar in use (shown only while the rows do not fit), or null before a look.
+    TScrollBar* ScrollBar() const;
 
     TNotifyEvent OnChange;
 
@@ -44,21 +50,27 @@ protected:
     void Resized() override;
     void Loaded() override;
     void ApplyStyle() override;
+    void FreeStyle() override;
     // Scrolls by a pan's movement since its previous event; whether the position changed.
-    // Without a scroll bar the list does not scroll by panning.
-    virtual bool ScrollByPan(gfx::PointF) { return false; }
+    // Without a scroll bar showing the list does not scroll by panning.
+    virtual bool ScrollByPan(gfx::PointF delta);
 
 private:
     void layoutItems();
     void select(int index);
     int itemAt(float y) const;
     float viewportHeight() const;
+    void syncScrollBar();
+    float scrollBarSpace() const;
+    static void scrollBarChanged(TObject* self, TObject* sender);
 
     int itemIndex_ = -1;
     bool multiSelect_ = false;
     bool dragging_ = false;
     float itemHeight_ = 19;
     float scroll_ = 0;
+    TScrollBar* lookBar_ = nullptr;  // a part of the look
+    TScrollBar* ownBar_ = nullptr;   // owned by the list, used when the look has no bar
     gfx::PointF panLast_;
 };
 

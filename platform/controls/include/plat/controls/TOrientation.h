@@ -1,9 +1,3 @@
 #pragma once
-#include "plat/core/EnumInfo.h"
-
-namespace plat {
-
-enum class TOrientation : unsigned char { orHorizontal, orVertical };
-PLAT_ENUM_NAMES(TOrientation, "orHorizontal", "orVertical");
-
-}  // namespace plat
+// Grid layouts in looks share the enumeration, so it lives with the style objects.
+#include "plat/styles/TOrientation.h"

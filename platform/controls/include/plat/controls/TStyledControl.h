@@ -33,6 +33,8 @@ public:
     void ApplyStyleLookup();
     // The style copy in use, or null.
     TControl* ResourceLink() const override { return resourceLink_.get(); }
+    const TControl* StyleSource() const override { return styleSource_; }
+    const TStyleBook* StyleSourceBook() const override { return styleSourceBook_; }
     // A part of the style copy by StyleName, or null. Controls nested in the copy are
     // found, their own looks are not searched.
     TControl* FindStylePart(std::string_view styleName) const;
@@ -73,12 +75,14 @@ protected:
     void Prepare() override { ApplyStyleLookup(); }
 
 private:
-    void replaceStyle(std::unique_ptr<TControl> copy, const TControl& source);
+    void replaceStyle(std::unique_ptr<TControl> copy, const TControl& source, const TStyleBook* sourceBook);
     void removeStyle();
     void applySizeMarkers(const TControl& copy, const TControl& source);
 
     std::string styleLookup_;
     std::unique_ptr<TControl> resourceLink_;  // the look: no component of anyone, owned here
+    const TControl* styleSource_ = nullptr;
+    const TStyleBook* styleSourceBook_ = nullptr;
     bool needsLookup_ = true;
     std::optional<float> fixedWidth_, fixedHeight_;
     styles::StyleTriggers triggers_;

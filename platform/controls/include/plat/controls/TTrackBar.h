@@ -5,7 +5,9 @@
 namespace plat {
 
 // A value between Min and Max chosen with a thumb along a track. With Tracking on, every
-// change of Value, also while the thumb is dragged, raises OnChange.
+// change of Value, also while the thumb is dragged, raises OnChange. The look's "thumb" and
+// "track" are the track bar's: it takes the pointer over them (a nested TThumb shows hover
+// and press as the track bar passes them on), and a nested TTrack follows its value.
 class TTrackBar : public TStyledControl {
     PLAT_CLASS(TTrackBar)
 public:
@@ -32,8 +34,13 @@ public:
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     void KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) override;
+    void MouseLeave() override;
     bool CapturesMouse() const override { return true; }
     void CaptureLost() override;
+    TControl* ObjectAtPoint(gfx::PointF clientPoint) override;
+
+    // The thumb in use: the look's "thumb", or the thumb of a nested track; null before a look.
+    TControl* ThumbPart() const;
 
 protected:
     void ApplyStyle() override;
@@ -42,6 +49,7 @@ protected:
 
 private:
     float valueAt(float x, float y) const;
+    bool overThumb(float x, float y) const;
     void placeThumb();
 
     float min_ = 0, max_ = 100, value_ = 0, frequency_ = 0, viewportSize_ = 0;

@@ -87,6 +87,8 @@ public:
 
 private:
     friend class detail::TreeBuilder;
+    // Storage sized for the tree of a text of that many bytes.
+    explicit Document(std::size_t textBytes);
     std::unique_ptr<detail::Arena> arena_;
 };
 

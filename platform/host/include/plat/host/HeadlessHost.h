@@ -58,6 +58,8 @@ public:
     void destroyWindow(WindowId window) override;
     void setTitle(WindowId window, const std::string& title) override;
     void clientSize(WindowId window, int& width, int& height) const override;
+    // As the user's resize(), the size kept at 1 x 1 or more.
+    void resizeWindow(WindowId window, int width, int height) override;
     void present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) override;
     bool waitEvent(Event& out, std::optional<double> timeoutSeconds) override;
     void wake() override;

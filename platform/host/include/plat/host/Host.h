@@ -104,6 +104,9 @@ public:
     virtual void setTitle(WindowId window, const std::string& title) = 0;
     // The client size as the window system last reported it.
     virtual void clientSize(WindowId window, int& width, int& height) const = 0;
+    // Asks for a new client size (logical pixels, at least 1 x 1); a Resized event follows
+    // once the window system has made it.
+    virtual void resizeWindow(WindowId window, int width, int height) = 0;
 
     // Shows `frame` (the whole client area) in the window; only `dirty` needs to reach the
     // screen. An empty `dirty` means the whole frame.

@@ -29,6 +29,7 @@ public:
     void destroyWindow(WindowId window) override;
     void setTitle(WindowId window, const std::string& title) override;
     void clientSize(WindowId window, int& width, int& height) const override;
+    void resizeWindow(WindowId window, int width, int height) override;
     void present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) override;
     // Sleeps in the window system's queue (no polling) until an event or the timeout. A
     // quit request from outside (SIGINT, SIGTERM) becomes CloseRequested of the oldest main

@@ -6,6 +6,9 @@
 // keys in the book: the StyleLookup again, the control's default key, and the class name
 // without its first letter + "style". Finally the same keys in the default style,
 // followed by the parent class's name without its first letter + "style".
+//
+// A control nested in a look is sought in the text that look came from in place of the
+// control's book, and takes no look from the looks it already sits in.
 
 #include "plat/styles/IStyledControl.h"
 #include "plat/styles/TStyleBook.h"
@@ -18,7 +21,8 @@ namespace plat::styles {
 
 // The style object to copy for the control, or null when neither source has one.
 // `book` may be null (the window follows no book).
-TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control);
+// `foundIn`, when given, is told the book (or the default style) the object stands in.
+TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control, const TStyleBook** foundIn = nullptr);
 
 // The library's own look, read from its embedded text the first time it is asked for and
 // kept for the rest of the run.

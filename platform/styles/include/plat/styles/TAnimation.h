@@ -87,6 +87,7 @@ private:
     void runTowards(float target);
     void jumpTo(float progress);
     bool canTween() const;
+    static bool fires(const styles::Trigger& trigger, const TControl& states);
     void show(float progress);
     void finish();
 

@@ -4,6 +4,7 @@
 // that describes itself as meant for other platforms, leaves the book empty; LastError()
 // says why.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,18 @@ namespace plat {
 class TStyleBook;
 namespace styles {
 const TStyleBook& DefaultStyle();
-}
+
+// A window that takes its looks from a book: told when the book's text changes, so that
+// it restyles, and when the book goes, so that it lets go of it.
+class IStyleBookFollower {
+public:
+    virtual void StyleBookChanged(const TStyleBook& book) = 0;
+    virtual void StyleBookGone(const TStyleBook& book) = 0;
+
+protected:
+    ~IStyleBookFollower() = default;
+};
+}  // namespace styles
 
 class TStyleBook : public TElement {
     PLAT_CLASS(TStyleBook)
@@ -36,6 +48,10 @@ public:
     bool LoadStyleText(std::string_view text);
     void Clear();
 
+    // Windows following the book hear of every new text, taken or refused, and of its end.
+    void AddFollower(styles::IStyleBookFollower& follower);
+    void RemoveFollower(styles::IStyleBookFollower& follower);
+
     // The outermost object of the text; null when the book is empty.
     const TElement* Root() const { return root_.get(); }
     bool IsEmpty() const { return !root_; }
@@ -49,6 +65,10 @@ public:
     // Properties of the last text that were not known or whose values were not taken.
     const std::vector<LoadFault>& Skipped() const { return skipped_; }
 
+    // Shows the user why a style text meant for other platforms was refused; the application
+    // sets it (a message box). Without one the refusal is only kept in LastError().
+    static void SetPlatformWarning(std::function<void(const std::string&)> show);
+
     // The books holding a style tree, the most recently loaded last. The library's default
     // style is not among them.
     static const std::vector<const TStyleBook*>& LoadedBooks();
@@ -61,6 +81,8 @@ private:
     void readResource();
     void refuse(int line, std::string message);
     void listLoaded(bool listed);
+    void clearTree();
+    void textChanged() const;
 
     std::string styleResource_;
     std::unique_ptr<TElement> root_;
@@ -68,6 +90,7 @@ private:
     std::vector<LoadFault> skipped_;
     bool pendingRead_ = false;
     bool unlisted_ = false;  // the default style stays out of LoadedBooks()
+    std::vector<styles::IStyleBookFollower*> followers_;
 };
 
 }  // namespace plat

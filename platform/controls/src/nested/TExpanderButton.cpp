@@ -1,0 +1,33 @@
+#include "plat/controls/TExpanderButton.h"
+
+namespace plat {
+
+const ClassInfo& TExpanderButton::StaticClass() {
+    using E = TExpanderButton;
+    static const ClassInfo info = ClassBuilder<E>("TExpanderButton", &TCustomButton::StaticClass())
+                                      .creatable()
+                                      .property<&E::IsExpanded, &E::SetIsExpanded>("IsExpanded")
+                                      .event<&E::OnChange>("OnChange")
+                                      .build();
+    return info;
+}
+
+TExpanderButton::TExpanderButton(TComponent* owner) : TCustomButton(owner) {
+    SetCanFocus(false);
+    DeclareState(ControlState::Expanded);
+}
+
+void TExpanderButton::SetIsExpanded(bool e) {
+    if (e == expanded_) return;
+    expanded_ = e;
+    SetState(ControlState::Expanded, expanded_);
+    Repaint();
+    if (!IsLoading() && OnChange) OnChange(this);
+}
+
+void TExpanderButton::Click() {
+    SetIsExpanded(!expanded_);
+    TCustomButton::Click();
+}
+
+}  // namespace plat

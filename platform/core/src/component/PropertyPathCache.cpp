@@ -1,0 +1,99 @@
+#include "PropertyPathCache.h"
+
+#include "plat/core/TObject.h"
+
+namespace plat::detail {
+
+namespace {
+
+// FNV-1a over the characters with ASCII letters folded to lower case: names compare
+// ignoring case, and for letters, digits, "_" and "." setting bit 5 folds case and
+// nothing else.
+std::uint64_t foldedHash(std::string_view path, const ClassInfo& rootClass) {
+    std::uint64_t hash = 14695981039346656037ull ^ reinterpret_cast<std::uintptr_t>(&rootClass);
+    for (const char c : path) {
+        hash ^= static_cast<unsigned char>(c) | 0x20u;
+        hash *= 1099511628211ull;
+    }
+    return hash ^ (hash >> 29);
+}
+
+bool samePath(std::string_view known, std::string_view path) {
+    return known == path || equalsIgnoringAsciiCase(known, path);
+}
+
+}  // namespace
+
+PropertyRef PropertyPathCache::find(TObject& object, std::string_view path) {
+    const ClassInfo& rootClass = object.classInfo();
+    const std::uint64_t hash = foldedHash(path, rootClass);
+    const Entry* entry = lookup(rootClass, path, hash);
+    if (!entry) entry = resolve(object, path, hash);
+    if (!entry) return findPropertyByName(object, path);
+
+    TObject* holder = &object;
+    const std::size_t last = entry->segments - 1u;
+    for (std::size_t i = 0;; ++i) {
+        if (i > 0 && &holder->classInfo() != entry->holders[i]) return findPropertyByName(object, path);
+        if (i == last) return {holder, entry->properties[i]};
+        holder = entry->properties[i]->as<ObjectAccessor>().get(*holder);
+        if (!holder) return {};
+    }
+}
+
+const PropertyPathCache::Entry* PropertyPathCache::lookup(const ClassInfo& rootClass, std::string_view path,
+                                                          std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = slots_[at];
+        if (slot == 0) return nullptr;
+        const Entry& entry = entries_[slot - 1];
+        if (entry.hash == hash && entry.rootClass == &rootClass && samePath(entry.path, path)) return &entry;
+    }
+}
+
+// Paths that do not resolve are not kept: they are faults, reported where they occur,
+// and keeping them would let a text fill the table with names of its own invention.
+const PropertyPathCache::Entry* PropertyPathCache::resolve(TObject& object, std::string_view path,
+                                                           std::uint64_t hash) {
+    Entry entry;
+    entry.rootClass = &object.classInfo();
+    entry.hash = hash;
+    TObject* holder = &object;
+    std::string_view rest = path;
+    for (;;) {
+        if (entry.segments == kMostSegments) return nullptr;
+        const std::size_t dot = rest.find('.');
+        const PropertyInfo* info = holder->classInfo().findProperty(rest.substr(0, dot));
+        if (!info) return nullptr;
+        entry.holders[entry.segments] = &holder->classInfo();
+        entry.properties[entry.segments] = info;
+        ++entry.segments;
+        if (dot == std::string_view::npos) break;
+        if (info->kind != PropertyKind::Object) return nullptr;
+        holder = info->as<ObjectAccessor>().get(*holder);
+        if (!holder) return nullptr;
+        rest.remove_prefix(dot + 1);
+    }
+    entry.path = std::string(path);
+
+    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+    entries_.push_back(std::move(entry));
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<std::uint32_t>(entries_.size());
+    return &entries_.back();
+}
+
+void PropertyPathCache::grow() {
+    slots_.assign(slots_.size() * 2, 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::size_t at = entries_[i].hash & mask;
+        while (slots_[at] != 0) at = (at + 1) & mask;
+        slots_[at] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,50 @@
+#pragma once
+// Dotted property paths resolved once per class: the first time a class meets a path its
+// segments are searched by name; afterwards the path costs a hash of its characters, one
+// probe and a comparison. Style texts repeat a few hundred distinct paths tens of thousands
+// of times, so the search by name leaves the hot path.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plat/core/PropertyPath.h"
+
+namespace plat::detail {
+
+// The same search segment by segment, without the cache.
+PropertyRef findPropertyByName(TObject& object, std::string_view path);
+
+class PropertyPathCache {
+public:
+    // The property the path names on `object`, or an empty ref.
+    PropertyRef find(TObject& object, std::string_view path);
+
+private:
+    // Longer paths are resolved by name each time; no published path comes near this.
+    static constexpr std::size_t kMostSegments = 6;
+
+    struct Entry {
+        const ClassInfo* rootClass = nullptr;
+        std::uint64_t hash = 0;
+        std::string path;  // as first met
+        std::uint8_t segments = 0;
+        // The property of each segment, and the class its holder had when the path was
+        // resolved: a sub-object of a derived class publishes more, so a holder of another
+        // class is resolved by name instead.
+        std::array<const PropertyInfo*, kMostSegments> properties{};
+        std::array<const ClassInfo*, kMostSegments> holders{};
+    };
+
+    const Entry* lookup(const ClassInfo& rootClass, std::string_view path, std::uint64_t hash) const;
+    const Entry* resolve(TObject& object, std::string_view path, std::uint64_t hash);
+    void grow();
+
+    std::vector<Entry> entries_;
+    // Open addressing over entries_: index + 1, 0 for a free slot. Size a power of two.
+    std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(256, 0);
+};
+
+}  // namespace plat::detail
