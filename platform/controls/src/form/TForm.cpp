@@ -54,7 +54,10 @@ TForm::TForm(TComponent* owner, WindowServices services)
 }
 
 TForm::~TForm() {
+    // Forgotten as well as unfollowed: a book among the components below would otherwise be
+    // let go of again while it is half destroyed.
     if (styleBook_) styleBook_->RemoveFollower(*this);
+    styleBook_ = nullptr;
     if (dropDown_) dropDown_->CloseDropDown(false);
     // Owned components go while the window is still whole.
     DestroyComponents();
