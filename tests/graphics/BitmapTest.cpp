@@ -95,6 +95,26 @@ TEST(Bitmap, SubImageHoldsThePiecesPixelsAndIsCutOnce) {
     EXPECT_NE(sheet->subImage({1, 2, 3, 3}), piece);
 }
 
+// A piece whose rectangle is animated asks for a new area on every frame.
+TEST(Bitmap, PiecesOfAnAnimatedRectangleStayBoundedAndRecentOnesStayShared) {
+    const auto sheet = Bitmap::fromArgb(64, 64, distinctOpaque(64 * 64));
+    ASSERT_TRUE(sheet);
+    const auto kept = sheet->subImage({0, 0, 8, 8});
+    for (int frame = 0; frame < 5000; ++frame) {
+        const int x = frame % 56, y = (frame / 56) % 56;
+        const auto piece = sheet->subImage({x, y, x + 8, y + 8});
+        ASSERT_TRUE(piece);
+        ASSERT_EQ(piece->pixel(7, 7), sheet->pixel(x + 7, y + 7));
+        EXPECT_EQ(sheet->subImage({x, y, x + 8, y + 8}), piece) << "asked again at once: the same piece";
+    }
+    EXPECT_LE(sheet->keptPieces(), Bitmap::kMaxPieces);
+    EXPECT_EQ(kept->pixel(3, 3), sheet->pixel(3, 3)) << "a forgotten piece still drawn stays whole";
+    // Large pieces are bounded by their bytes: 64 pieces of 1024 x 1024 hold 256 MB.
+    const auto big = Bitmap::fromArgb(2048, 1, std::vector<std::uint32_t>(2048, 0xFF102030u));
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(big->subImage({i, 0, i + 1024, 1024}));
+    EXPECT_LE(big->keptPieces() * 1024 * 1024 * 4, Bitmap::kPieceBytes);
+}
+
 TEST(Bitmap, SubImageBeyondTheEdgeIsTransparentThere) {
     const auto sheet = Bitmap::fromArgb(4, 4, distinctOpaque(16));
     const auto piece = sheet->subImage({3, 3, 5, 5});

@@ -77,6 +77,18 @@ TEST_F(SdlHostInProcessTest, WaitWithATimeoutGivesUpWhenNothingComes) {
     EXPECT_THROW(host->waitEvent(event, std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
 }
 
+TEST_F(SdlHostInProcessTest, TimedWaitsNeverEndBeforeTheirDeadline) {
+    shownWindow();
+    Event event;
+    // Timeouts that fall between SDL's millisecond ticks are the ones it ends early.
+    for (int i = 0; i < 60; ++i) {
+        const double timeout = 0.0005 + 0.0001 * (i % 17);
+        const double before = host->now();
+        EXPECT_FALSE(host->waitEvent(event, timeout));
+        EXPECT_GE(host->now() - before, timeout) << "wait " << i;
+    }
+}
+
 TEST_F(SdlHostInProcessTest, OnlyOneHostAtATime) { EXPECT_THROW(SdlHost second, std::logic_error); }
 
 TEST_F(SdlHostInProcessTest, BadCallsAreRefusedWithAReason) {

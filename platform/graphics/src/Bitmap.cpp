@@ -79,7 +79,10 @@ std::shared_ptr<const Bitmap> Bitmap::subImage(const IntRect& area) const {
     const long long w = static_cast<long long>(area.right) - area.left;
     const long long h = static_cast<long long>(area.bottom) - area.top;
     if (w > Surface::kMaxSide || h > Surface::kMaxSide) return nullptr;
-    if (auto found = pieces_.find(area); found != pieces_.end()) return found->second;
+    if (auto found = pieces_.find(area); found != pieces_.end()) {
+        found->second.lastUse = ++uses_;
+        return found->second.bitmap;
+    }
 
     Surface piece(static_cast<int>(w), static_cast<int>(h));
     const IntRect overlap{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, width()),
@@ -95,8 +98,22 @@ std::shared_ptr<const Bitmap> Bitmap::subImage(const IntRect& area) const {
         piece.markDirty();
     }
     auto bitmap = std::make_shared<const Bitmap>(std::move(piece));
-    pieces_.emplace(area, bitmap);
+    const std::size_t bytes = static_cast<std::size_t>(bitmap->stride()) * static_cast<std::size_t>(bitmap->height());
+    while (!pieces_.empty() && (pieces_.size() >= kMaxPieces || pieceBytes_ + bytes > kPieceBytes))
+        forgetLeastRecentPiece();
+    pieces_.emplace(area, Piece{bitmap, ++uses_});
+    pieceBytes_ += bytes;
     return bitmap;
+}
+
+// Whoever still draws a forgotten piece keeps it alive; the sheet only stops holding it.
+void Bitmap::forgetLeastRecentPiece() const {
+    auto oldest = pieces_.begin();
+    for (auto it = pieces_.begin(); it != pieces_.end(); ++it)
+        if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    const Bitmap& b = *oldest->second.bitmap;
+    pieceBytes_ -= static_cast<std::size_t>(b.stride()) * static_cast<std::size_t>(b.height());
+    pieces_.erase(oldest);
 }
 
 }  // namespace plat::gfx

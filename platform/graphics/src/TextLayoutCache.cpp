@@ -99,18 +99,22 @@ KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const 
     entries_.push_front(std::move(entry));
     index_.emplace(hash, entries_.begin());
 
-    if (entries_.size() > kCapacity) {
-        auto oldest = std::prev(entries_.end());
-        const auto [from, to] = index_.equal_range(oldest->hash);
-        for (auto it = from; it != to; ++it)
-            if (it->second == oldest) {
-                index_.erase(it);
-                break;
-            }
-        g_object_unref(oldest->kept.layout);
-        entries_.erase(oldest);
-    }
+    textBytes_ += entries_.front().text.size();
+    while (entries_.size() > 1 && (entries_.size() > kCapacity || textBytes_ > kTextBudget)) evictOldest();
     return entries_.front().kept;
+}
+
+void TextLayoutCache::evictOldest() {
+    auto oldest = std::prev(entries_.end());
+    const auto [from, to] = index_.equal_range(oldest->hash);
+    for (auto it = from; it != to; ++it)
+        if (it->second == oldest) {
+            index_.erase(it);
+            break;
+        }
+    textBytes_ -= oldest->text.size();
+    g_object_unref(oldest->kept.layout);
+    entries_.erase(oldest);
 }
 
 void TextLayoutCache::prepareFor(KeptLayout& kept, cairo_t* cr) {

@@ -46,9 +46,14 @@ public:
     // Re-lays the layout out for cr's transform, only if that differs from the last one.
     void prepareFor(KeptLayout& kept, cairo_t* cr);
 
-    TextCacheStats stats() const { return {built_, updated_, entries_.size()}; }
+    TextCacheStats stats() const { return {built_, updated_, entries_.size(), textBytes_}; }
 
+    // Kept layouts are bounded in number and in the text they hold: a layout costs memory
+    // in proportion to its text (about a hundred bytes a character), so a few long texts
+    // must not stay kept for every version an edit box went through. The one in use is
+    // always kept.
     static constexpr std::size_t kCapacity = 2048;
+    static constexpr std::size_t kTextBudget = std::size_t{4} << 20;
 
 private:
     struct Entry {
@@ -62,12 +67,14 @@ private:
     using Lru = std::list<Entry>;
 
     static void readExtents(KeptLayout& kept);
+    void evictOldest();
 
     PangoFontMap* fontMap_ = nullptr;
     cairo_font_options_t* fontOptions_ = nullptr;
     Lru entries_;  // most recently used first
     std::unordered_multimap<std::size_t, Lru::iterator> index_;
     std::size_t built_ = 0, updated_ = 0;
+    std::size_t textBytes_ = 0;
 };
 
 }  // namespace plat::gfx

@@ -198,7 +198,12 @@ struct SdlHost::State final : SdlWindowLookup {
                 const double left = deadline - now();
                 got = left <= 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, waitMilliseconds(left));
             }
-            if (!got) return false;
+            // SDL counts its timeout in whole milliseconds of its own clock, so it can give
+            // up a little before our deadline: wait out the rest rather than return early.
+            if (!got) {
+                if (limited && deadline - now() > 0) continue;
+                return false;
+            }
             if (std::optional<Event> translated = translator.translate(event)) {
                 out = std::move(*translated);
                 return true;

@@ -54,7 +54,10 @@ TForm::TForm(TComponent* owner, WindowServices services)
 }
 
 TForm::~TForm() {
+    // Forgotten as well as unfollowed: a book among the components below would otherwise be
+    // let go of again while it is half destroyed.
     if (styleBook_) styleBook_->RemoveFollower(*this);
+    styleBook_ = nullptr;
     if (dropDown_) dropDown_->CloseDropDown(false);
     // Owned components go while the window is still whole.
     DestroyComponents();
@@ -123,15 +126,19 @@ void TForm::Loaded() {
 }
 
 void TForm::resizeClient(int hostWidth, int hostHeight) {
-    if (canvas_ && canvas_->width() == std::max(1, hostWidth) && canvas_->height() == std::max(1, hostHeight)) return;
+    // A window larger than a frame can be keeps its size; only its top-left part is drawn.
+    // The whole frame is drawn at the display's scale; everything above it stays logical.
+    const double scale = services_.host ? services_.host->displayScale() : 1;
+    const int frameWidth = gfx::Canvas::frameSide(hostWidth, scale), frameHeight = gfx::Canvas::frameSide(hostHeight, scale);
     const int bar = MenuBarHeight();
+    if (canvas_ && canvas_->width() == frameWidth && canvas_->height() == frameHeight &&
+        Width() == static_cast<float>(hostWidth) && Height() == static_cast<float>(std::max(0, hostHeight - bar)))
+        return;
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
     SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
-    // The whole frame is drawn at the display's scale; everything above it stays logical.
-    const double scale = services_.host ? services_.host->displayScale() : 1;
-    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(std::max(1, hostWidth), std::max(1, hostHeight), scale);
-    else canvas_->resize(std::max(1, hostWidth), std::max(1, hostHeight));
+    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
+    else canvas_->resize(frameWidth, frameHeight);
     damage_.clear();
     InvalidateRect({0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)});
 }

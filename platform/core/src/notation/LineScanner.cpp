@@ -1,7 +1,11 @@
 #include "LineScanner.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <string>
+
+#include "ReadFailure.h"
 
 namespace plat::notation::detail {
 
@@ -9,6 +13,25 @@ namespace {
 
 bool isTrailingBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The length of the run of empty lines at the start of `text`, eight bytes at a time: a
+// text padded with millions of empty lines costs a scan, not a trip round the loop each.
+std::size_t newlineRun(std::string_view text) {
+    constexpr std::uint64_t kNewlines = 0x0A0A0A0A0A0A0A0AULL;
+    std::size_t n = 0;
+    while (text.size() - n >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + n, 8);
+        if (word != kNewlines) break;
+        n += 8;
+    }
+    while (n < text.size() && text[n] == '\n') ++n;
+    return n;
+}
+
+[[noreturn]] void failTooManyLines() {
+    fail(INT_MAX, "the text has more than " + std::to_string(INT_MAX) + " lines");
 }
 
 }  // namespace
@@ -20,7 +43,13 @@ LineScanner::LineScanner(std::string_view text) : rest_(text) {
 
 bool LineScanner::next(Line& line) {
     while (!rest_.empty()) {
-        ++number_;
+        if (const std::size_t empty = newlineRun(rest_); empty > 0) {
+            number_ += static_cast<long long>(empty);
+            rest_.remove_prefix(empty);
+            if (number_ > INT_MAX) break;
+            continue;
+        }
+        if (++number_ > INT_MAX) failTooManyLines();
         const char* begin = rest_.data();
         const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', rest_.size()));
         std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : rest_.size();
@@ -32,10 +61,11 @@ bool LineScanner::next(Line& line) {
         if (indent == length) continue;
 
         line.text = std::string_view(begin + indent, length - indent);
-        line.number = number_;
+        line.number = static_cast<int>(number_);
         line.indent = indent > INT_MAX ? INT_MAX : static_cast<int>(indent);
         return true;
     }
+    if (number_ > INT_MAX) failTooManyLines();
     return false;
 }
 

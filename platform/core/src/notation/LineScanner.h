@@ -23,12 +23,11 @@ public:
     // The text not yet scanned, starting at the next line.
     std::string_view rest() const { return rest_; }
 
-    // The number of the last line scanned, blank or not.
-    int lastNumber() const { return number_; }
-
 private:
     std::string_view rest_;
-    int number_ = 0;
+    // Wider than the numbers lines carry, so that counting past the last one they can name
+    // is seen and refused rather than wrapped.
+    long long number_ = 0;
 };
 
 }  // namespace plat::notation::detail

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <typeinfo>
 
 #include "app/WindowIcons.h"
 #include "plat/controls/Registration.h"
+#include "plat/graphics/FontSetup.h"
 #include "plat/runtime/Diagnostics.h"
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
@@ -55,6 +57,17 @@ void TApplication::FormDestroyed(TForm& form) {
 void TApplication::AddStartupHook(std::function<void()> hook) { startupHooks().push_back(std::move(hook)); }
 
 void TApplication::Initialize() {
+    // Connecting to the display keeps this thread waiting for tens of milliseconds; the font
+    // configuration and the window's icons need nothing of it, so they are made meanwhile.
+    // The worker touches no object of the library, only fontconfig and the embedded data.
+    std::vector<host::IconImage> icons;
+    std::jthread beforeWindow;  // joined on every way out, a throw included
+    const auto prepare = [&icons] {
+        gfx::loadFontConfiguration();
+        icons = loadWindowIcons();
+    };
+    if (host_) prepare();
+    else beforeWindow = std::jthread(prepare);
     registerControlClasses();
     if (!host_) {
         // Without a window system there is nothing to show and nobody to tell but the
@@ -62,15 +75,18 @@ void TApplication::Initialize() {
         try {
             UseHost(std::make_unique<host::SdlHost>());
         } catch (const std::exception& e) {
+            // exit() unwinds nothing: the worker is done before the statics it reads go.
+            beforeWindow.join();
             std::fprintf(stderr, "%s\n", e.what());
             std::exit(1);
         }
     }
+    if (beforeWindow.joinable()) beforeWindow.join();
     // A style text meant for other platforms is refused with a word to the user.
     TStyleBook::SetPlatformWarning([this](const std::string& text) { ShowMessageBox(text); });
     // The user's decimal symbol is read once, here.
     InitFormatSettings(host_->decimalSymbol());
-    services_.icons = loadWindowIcons();
+    services_.icons = std::move(icons);
     if (!hooksRun_) {
         hooksRun_ = true;
         for (auto& hook : startupHooks()) hook();

@@ -8,20 +8,25 @@ const ClassInfo& TBitmap::StaticClass() {
 }
 
 bool TBitmap::SetPNG(std::span<const std::uint8_t> bytes) {
-    std::shared_ptr<gfx::Bitmap> decoded = gfx::Bitmap::fromPng(bytes);
-    if (!decoded) return false;
-    SetImage(std::move(decoded));
+    std::shared_ptr<const gfx::Picture> picture = gfx::Picture::fromPng(bytes);
+    if (!picture) return false;
+    SetPicture(std::move(picture));
     return true;
 }
 
 void TBitmap::SetImage(std::shared_ptr<const gfx::Bitmap> image) {
-    if (image == image_) return;
-    image_ = std::move(image);
+    if (picture_ && picture_->isDecoded() && picture_->bitmap() == image) return;
+    SetPicture(gfx::Picture::of(std::move(image)));
+}
+
+void TBitmap::SetPicture(std::shared_ptr<const gfx::Picture> picture) {
+    if (picture == picture_) return;
+    picture_ = std::move(picture);
     if (OnChange) OnChange();
 }
 
 void TBitmap::CopyPayloadTo(TObject& target) const {
-    if (auto* other = dynamic_cast<TBitmap*>(&target)) other->SetImage(image_);
+    if (auto* other = dynamic_cast<TBitmap*>(&target)) other->SetPicture(picture_);
 }
 
 }  // namespace plat

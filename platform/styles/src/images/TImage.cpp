@@ -35,7 +35,7 @@ void TImage::SetDisableInterpolation(bool d) {
 }
 
 void TImage::Paint(gfx::Canvas& canvas) {
-    if (const auto& picture = bitmap_->Image())
+    if (const auto picture = bitmap_->Image())
         styles::drawPicture(canvas, *picture, LocalRect(), wrapMode_, !disableInterpolation_);
 }
 

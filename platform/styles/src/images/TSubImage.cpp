@@ -4,6 +4,7 @@
 
 #include "plat/graphics/Bitmap.h"
 #include "plat/graphics/Canvas.h"
+#include "plat/graphics/Picture.h"
 #include "plat/styles/TImage.h"
 
 namespace plat {
@@ -47,7 +48,7 @@ void TSubImage::findSource() {
     const TElement* top = this;
     while (top->Parent()) top = top->Parent();
     const auto* sheet = sourceLookup_.empty() ? nullptr : dynamic_cast<const TImage*>(top->FindStyleResource(sourceLookup_));
-    source_ = sheet ? sheet->Bitmap()->Image() : nullptr;
+    source_ = sheet ? sheet->Bitmap()->Picture() : nullptr;
     pieceChanged();
 }
 
@@ -61,7 +62,8 @@ std::shared_ptr<const gfx::Bitmap> TSubImage::Piece() const {
         const TBounds& r = *sourceRect_;
         const gfx::IntRect area{static_cast<int>(std::lround(r.Left())), static_cast<int>(std::lround(r.Top())),
                                 static_cast<int>(std::lround(r.Right())), static_cast<int>(std::lround(r.Bottom()))};
-        piece_ = source_ && !area.isEmpty() ? source_->subImage(area) : nullptr;
+        const std::shared_ptr<const gfx::Bitmap> sheet = source_ && !area.isEmpty() ? source_->bitmap() : nullptr;
+        piece_ = sheet ? sheet->subImage(area) : nullptr;
         pieceValid_ = true;
     }
     return piece_;

@@ -30,13 +30,20 @@ struct IsPublishedEnum<E, std::void_t<decltype(EnumTraits<E>::info())>> : std::t
 namespace detail {
 // Whether a value of an enumeration is one of its named members, read from how the
 // compiler spells the value in a function's signature: a member by its name, any other
-// value as a cast, "(E)5".
+// value as a cast, "(E)5". Clang writes a name in an unnamed namespace as
+// "(anonymous namespace)::E::m": a parenthesis followed by "::" is part of a name.
 template <auto V>
 constexpr bool isEnumerator() {
     constexpr std::string_view signature = __PRETTY_FUNCTION__;
     constexpr std::size_t at = signature.find("V = ");
     static_assert(at != std::string_view::npos, "the compiler's signature text is not understood");
-    return signature[at + 4] != '(';
+    const std::string_view value = signature.substr(at + 4);
+    if (value.empty() || value[0] != '(') return true;
+    std::size_t depth = 0, close = 0;
+    for (; close < value.size(); ++close)
+        if (value[close] == '(') ++depth;
+        else if (value[close] == ')' && --depth == 0) break;
+    return close + 1 < value.size() && value[close + 1] == ':';
 }
 template <class E, std::size_t... I>
 constexpr bool allEnumerators(std::index_sequence<I...>) {

@@ -33,11 +33,25 @@ public:
     // The piece `area` as a bitmap of exactly that size (parts outside this bitmap are
     // transparent). Cut on first request and kept, so asking again is cheap and returns the
     // same object. nullptr for an empty area or one wider or taller than Surface::kMaxSide.
+    // An animated piece asks for a new area on every frame, so only the most recently used
+    // pieces stay kept: up to kMaxPieces of them, holding up to kPieceBytes of pixels.
     std::shared_ptr<const Bitmap> subImage(const IntRect& area) const;
 
+    static constexpr std::size_t kMaxPieces = 256;
+    static constexpr std::size_t kPieceBytes = std::size_t{16} << 20;
+    std::size_t keptPieces() const { return pieces_.size(); }
+
 private:
+    struct Piece {
+        std::shared_ptr<const Bitmap> bitmap;
+        std::uint64_t lastUse = 0;
+    };
+    void forgetLeastRecentPiece() const;
+
     Surface pixels_;
-    mutable std::map<IntRect, std::shared_ptr<const Bitmap>> pieces_;
+    mutable std::map<IntRect, Piece> pieces_;
+    mutable std::uint64_t uses_ = 0;
+    mutable std::size_t pieceBytes_ = 0;
 };
 
 }  // namespace plat::gfx

@@ -43,6 +43,15 @@ public:
     // A new transparent surface when the logical size changes (state is reset); nothing
     // otherwise. The scale stays.
     void resize(int width, int height);
+    // The logical side of a window's frame for a window side of `requested` logical
+    // pixels at `scale`: at least one, and no more than fits kMaxFrameSide surface pixels.
+    // A larger window is drawn in its top-left part instead of failing to allocate
+    // gigabytes of pixels that no screen shows at once.
+    static constexpr int kMaxFrameSide = 8192;
+    static int frameSide(int requested, double scale = 1) {
+        const int most = scale >= 1 ? static_cast<int>(kMaxFrameSide / scale) : kMaxFrameSide;
+        return requested < 1 ? 1 : (requested > most ? most : requested);
+    }
     // The logical size.
     int width() const { return width_; }
     int height() const { return height_; }

@@ -16,6 +16,7 @@ namespace plat {
 
 namespace gfx {
 class Bitmap;
+class Picture;
 }
 
 class TSubImage : public TControl, public styles::IClonePayload {
@@ -30,8 +31,9 @@ public:
     TImageWrapMode WrapMode() const { return wrapMode_; }
     void SetWrapMode(TImageWrapMode m);
 
-    // The sheet in use, or null when SourceLookup names no picture of the tree.
-    const std::shared_ptr<const gfx::Bitmap>& Source() const { return source_; }
+    // The sheet in use, or null when SourceLookup names no picture of the tree. It is
+    // decoded when the first piece is cut.
+    const std::shared_ptr<const gfx::Picture>& Source() const { return source_; }
     // The piece shown now, or null.
     std::shared_ptr<const gfx::Bitmap> Piece() const;
 
@@ -48,7 +50,7 @@ private:
     std::string sourceLookup_;
     std::unique_ptr<TBounds> sourceRect_;
     TImageWrapMode wrapMode_ = TImageWrapMode::iwStretch;
-    std::shared_ptr<const gfx::Bitmap> source_;
+    std::shared_ptr<const gfx::Picture> source_;
     mutable std::shared_ptr<const gfx::Bitmap> piece_;
     mutable bool pieceValid_ = false;
 };

@@ -1,0 +1,175 @@
+// The extremes a user can reach at the real window, one row each: every row must keep the
+// window's rules, leave it answering the next click as usual, and end as a user expects.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "ShowcaseDriver.h"
+#include "ShowcaseInvariants.h"
+#include "plat/runtime/TApplication.h"
+
+namespace {
+
+using showcase::testing::ShowcaseDriver;
+namespace host = plat::host;
+
+void settle(ShowcaseDriver& d) { d.pump(); }
+
+// Many wheel turns over the panel, delivered together as a fast wheel would send them.
+void wheelPanel(ShowcaseDriver& d, int turns, int delta) {
+    const plat::gfx::PointF p = d.form().Panel1->LocalToAbsolute({5, 5});
+    d.host().mouseMove(d.window(), p.x, p.y);
+    for (int i = 0; i < turns; ++i) d.host().wheel(d.window(), p.x, p.y, delta);
+    settle(d);
+}
+
+// Clicks queued faster than frames are drawn, as a user hammering a button does.
+void clickTimes(ShowcaseDriver& d, const plat::TControl& c, int times) {
+    const plat::gfx::PointF p = c.LocalToAbsolute({c.Width() / 2, c.Height() / 2});
+    for (int i = 0; i < times; ++i) d.host().click(d.window(), p.x, p.y);
+    settle(d);
+}
+
+struct Extreme {
+    const char* name;
+    std::function<void(ShowcaseDriver&)> act;
+    std::function<void(ShowcaseDriver&)> expect;
+    bool closes = false;
+};
+
+TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
+    const Extreme extremes[] = {
+        {"three thousand zoom steps in by the wheel, then out until the panel leaves the pointer",
+         [](ShowcaseDriver& d) {
+             wheelPanel(d, 3000, 120);
+             EXPECT_GT(d.form().Panel1->Scale()->X(), 250.0f);
+             wheelPanel(d, 6000, -120);
+         },
+         [](ShowcaseDriver& d) {
+             // Shrunk past the pointer, the panel takes no more turns of the wheel.
+             EXPECT_GT(d.form().Panel1->Scale()->X(), 0.0f);
+             EXPECT_LT(d.form().Panel1->Scale()->X(), 50.0f);
+         }},
+        {"two thousand turns each way by the turn buttons",
+         [](ShowcaseDriver& d) {
+             clickTimes(d, *d.form().Button3, 2000);
+             EXPECT_EQ(d.form().Panel1->RotationAngle(), 20000.0f);
+             clickTimes(d, *d.form().Button2, 2000);
+         },
+         [](ShowcaseDriver& d) { EXPECT_EQ(d.form().Panel1->RotationAngle(), 0.0f); }},
+        {"the window at one pixel, then very large, then back",
+         [](ShowcaseDriver& d) {
+             d.host().resize(d.window(), 1, 1);
+             settle(d);
+             d.host().resize(d.window(), 8000, 6000);
+             settle(d);
+             d.host().resize(d.window(), 900, 700);
+             settle(d);
+         },
+         [](ShowcaseDriver& d) {
+             int w = 0, h = 0;
+             d.host().clientSize(d.window(), w, h);
+             EXPECT_EQ(w, 900);
+             EXPECT_EQ(h, 700);
+         }},
+        {"a window wider and taller than any frame",
+         [](ShowcaseDriver& d) {
+             d.host().resize(d.window(), 40000, 3);
+             settle(d);
+             d.host().resize(d.window(), 3, 40000);
+             settle(d);
+             d.host().resize(d.window(), 20000, 20);
+             settle(d);
+             EXPECT_EQ(d.form().Width(), 20000.0f) << "the window keeps the size it was given";
+             d.host().resize(d.window(), 900, 700);
+             settle(d);
+         },
+         [](ShowcaseDriver& d) { EXPECT_TRUE(d.messages().empty()) << d.messages().front(); }},
+        {"a thumb dragged out of the window and back",
+         [](ShowcaseDriver& d) {
+             const plat::TTrackBar& bar = *d.form().TrackBar1;
+             const plat::gfx::PointF start = bar.LocalToAbsolute({2, bar.Height() / 2});
+             const plat::gfx::PointF end = bar.LocalToAbsolute({bar.Width() * 0.75f, bar.Height() / 2});
+             d.host().mouseMove(d.window(), start.x, start.y);
+             d.host().mouseDown(d.window(), start.x, start.y);
+             d.host().mouseMove(d.window(), -300, -300, host::kLeftButton);
+             d.host().mouseMove(d.window(), 5000, start.y, host::kLeftButton);
+             d.host().mouseMove(d.window(), end.x, end.y, host::kLeftButton);
+             d.host().mouseUp(d.window(), end.x, end.y);
+             settle(d);
+         },
+         [](ShowcaseDriver& d) {
+             const plat::TTrackBar& bar = *d.form().TrackBar1;
+             EXPECT_GT(bar.Value(), bar.Min() + (bar.Max() - bar.Min()) * 0.5f) << "the thumb follows the pointer back";
+             EXPECT_LT(bar.Value(), bar.Max());
+         }},
+        {"an arrow key held down on the track bar",
+         [](ShowcaseDriver& d) {
+             d.clickOn(*d.form().TrackBar1);
+             d.host().keyDown(d.window(), host::Key::Right);
+             for (int i = 0; i < 2000; ++i) d.host().keyDown(d.window(), host::Key::Right, 0, true);
+             d.host().keyUp(d.window(), host::Key::Right);
+             settle(d);
+         },
+         [](ShowcaseDriver& d) { EXPECT_EQ(d.form().TrackBar1->Value(), d.form().TrackBar1->Max()); }},
+        {"backspace held down in the edit box",
+         [](ShowcaseDriver& d) {
+             d.clickOn(*d.form().Edit1);
+             d.type(std::string(300, 'k'));
+             d.host().keyDown(d.window(), host::Key::Backspace);
+             for (int i = 0; i < 1000; ++i) d.host().keyDown(d.window(), host::Key::Backspace, 0, true);
+             d.host().keyUp(d.window(), host::Key::Backspace);
+             settle(d);
+         },
+         [](ShowcaseDriver& d) {
+             EXPECT_EQ(d.form().Edit1->Text(), "");
+             EXPECT_EQ(d.form().Label1->Text(), "");
+         }},
+        {"a style switch while a button's transition runs",
+         [](ShowcaseDriver& d) {
+             // A click leaves the button's press and hover transitions running.
+             const plat::gfx::PointF b = d.form().Button1->LocalToAbsolute({10, 10});
+             d.host().click(d.window(), b.x, b.y);
+             plat::Application->ProcessMessages();
+             d.host().advance(0.01);
+             plat::Application->ProcessMessages();
+             ASSERT_TRUE(plat::Application->Animations().hasRunning());
+             clickTimes(d, *d.form().RadioButton6, 1);
+         },
+         [](ShowcaseDriver& d) { EXPECT_EQ(d.form().StyleBook(), d.form().StyleBook3); }},
+        {"a style switch while the drop-down is open",
+         [](ShowcaseDriver& d) {
+             d.clickOn(*d.form().ComboBox1);
+             ASSERT_TRUE(d.form().ComboBox1->IsDroppedDown());
+             d.clickOn(*d.form().RadioButton4);
+             if (d.form().StyleBook() != d.form().StyleBook1) d.clickOn(*d.form().RadioButton4);
+         },
+         [](ShowcaseDriver& d) {
+             EXPECT_FALSE(d.form().ComboBox1->IsDroppedDown());
+             EXPECT_EQ(d.form().StyleBook(), d.form().StyleBook1);
+         }},
+        {"the window closed with the drop-down open",
+         [](ShowcaseDriver& d) {
+             d.clickOn(*d.form().ComboBox1);
+             ASSERT_TRUE(d.form().ComboBox1->IsDroppedDown());
+             d.host().requestClose(d.window());
+             plat::Application->ProcessMessages();
+         },
+         [](ShowcaseDriver&) { EXPECT_TRUE(plat::Application->Terminated()); }, true},
+    };
+    for (const Extreme& e : extremes) {
+        SCOPED_TRACE(e.name);
+        ShowcaseDriver driver;
+        e.act(driver);
+        e.expect(driver);
+        EXPECT_EQ(fuzzing::checkShowcase(driver), "");
+        if (e.closes) continue;
+        driver.clickOn(*driver.form().Button1);
+        EXPECT_EQ(driver.form().Label1->Text(), "Hello World!") << "the window still answers a click";
+    }
+}
+
+}  // namespace
