@@ -73,10 +73,5 @@ BENCHMARK(BM_FindLineBreaks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStyleTextFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
-    if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runProbeOrBenchmarks(argc, argv);
 }

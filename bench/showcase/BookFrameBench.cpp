@@ -128,10 +128,5 @@ BENCHMARK(BM_StartUpToFirstFrameFreshProcess)->UseManualTime()->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runProbeOrBenchmarks(argc, argv);
 }

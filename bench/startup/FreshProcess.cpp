@@ -103,4 +103,13 @@ void runFreshProcessBenchmark(benchmark::State& state, const char* name, double 
         state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * bytesPerRun));
 }
 
+int runProbeOrBenchmarks(int argc, char** argv) {
+    if (isProbeRun(argc, argv)) return runProbe(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace bench

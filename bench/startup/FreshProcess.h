@@ -4,10 +4,7 @@
 // read pays for every page it touches. A probe runs the work once in a new process made by
 // executing this same program again, and reports the seconds it took there.
 //
-//   int main(int argc, char** argv) {
-//       if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
-//       ...
-//   }
+//   int main(int argc, char** argv) { return bench::runProbeOrBenchmarks(argc, argv); }
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +20,8 @@ bool addProbe(const char* name, Probe probe);
 bool isProbeRun(int argc, char** argv);
 // Runs the probe named on the command line and prints its seconds; the exit status.
 int runProbe(int argc, char** argv);
+// A benchmark program's whole main: the probe when started as one, else the benchmarks.
+int runProbeOrBenchmarks(int argc, char** argv);
 
 // Starts this program again as the named probe and returns the seconds it reported.
 // Throws std::runtime_error when the probe fails.

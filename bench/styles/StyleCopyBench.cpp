@@ -72,10 +72,5 @@ BENCHMARK(BM_ReadDefaultStyle);
 // The default style names control classes: they are registered before anything reads it.
 int main(int argc, char** argv) {
     plat::registerControlClasses();
-    if (bench::isProbeRun(argc, argv)) return bench::runProbe(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runProbeOrBenchmarks(argc, argv);
 }
