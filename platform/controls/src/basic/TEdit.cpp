@@ -1,7 +1,6 @@
 #include "plat/controls/TEdit.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "EditLine.h"
 #include "plat/scene/Scene.h"
@@ -77,20 +76,27 @@ void TEdit::SelectAll() {
     Repaint();
 }
 
-// The line is laid out from lineStart_ on; a change before it starts the line at the change.
-// The caret then goes to the box's left edge, as it does whenever it leaves the box to the left.
+// A new text is shown from its start.
 void TEdit::restartLineAt(std::size_t at) {
-    if (at >= lineStart_) return;
     lineStart_ = at;
-    scrollX_ = std::numeric_limits<float>::max();
+    scrollX_ = 0;
 }
 
-// Edits in place: the text is copied only where it changes, however long it is.
+// Whether byte `at` lies left of what the box shows (the line is laid out from lineStart_ on).
+bool TEdit::leftOfBox(std::size_t at) const {
+    if (at < lineStart_) return true;
+    if (scrollX_ <= 0 || at - lineStart_ > EditLine::kMostBytes) return false;
+    return EditLine(text_, password_, font_).width(lineStart_, at) < scrollX_;
+}
+
+// Edits in place: the text is copied only where it changes, however long it is. An edit
+// that starts left of the box is shown from its start, so what was typed or pasted over a
+// selection reaching out of the box shows.
 void TEdit::edit(std::size_t start, std::size_t length, std::string_view insert) {
     const bool same = text_.compare(start, length, insert) == 0;
     caret_ = anchor_ = start + insert.size();
     if (!same) {
-        restartLineAt(start);
+        if (leftOfBox(start)) restartLineAt(start);
         text_.replace(start, length, insert);
         changedSinceEnter_ = true;
     }

@@ -62,6 +62,7 @@ private:
     void replaceSelection(std::string_view insert);
     void edit(std::size_t start, std::size_t length, std::string_view insert);
     void restartLineAt(std::size_t at);
+    bool leftOfBox(std::size_t at) const;
     ShownLine scrollToCaret(const class EditLine& line, float boxWidth);
     std::size_t offsetAt(float x) const;
     gfx::RectF textBox() const;
