@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plat/graphics/Canvas.h"
+#include "plat/graphics/Matrix.h"
 #include "plat/graphics/Text.h"
 
 using namespace plat::gfx;
@@ -62,28 +63,34 @@ TEST(LongWrappedText, ShowsTheLinesTheWholeTextStartsWithAndLaysOutABoxsWorth) {
     const RectF box{5, 5, 270, 46};  // the status label's size: 265 x 41
     const Font font{"Inter", 16};
     for (const Case& c : cases)
-        for (const TextAlign vertical : {TextAlign::Leading, TextAlign::Center}) {
-            SCOPED_TRACE(std::string(c.name) + (vertical == TextAlign::Center ? ", centred" : ", at the top"));
-            const std::string whole = repeated(c.pattern, kMegabyte);
-            TextOptions options;
-            options.wordWrap = true;
-            options.vertical = vertical;
+        for (const float zoom : {1.0f, 2.5f})
+            for (const TextAlign vertical : {TextAlign::Leading, TextAlign::Center}) {
+                SCOPED_TRACE(std::string(c.name) + (vertical == TextAlign::Center ? ", centred" : ", at the top") +
+                             ", zoomed " + std::to_string(zoom));
+                const std::string whole = repeated(c.pattern, kMegabyte);
+                TextOptions options;
+                options.wordWrap = true;
+                options.vertical = vertical;
+                const int width = static_cast<int>(280 * zoom), rows = static_cast<int>(46 * zoom);
 
-            Canvas drawn(280, 60);
-            const std::size_t before = textCacheStats().bytesLaidOut;
-            drawn.fillText(box, whole, font, kInk, options);
-            EXPECT_LE(textCacheStats().bytesLaidOut - before, std::size_t{32} << 10) << "a megabyte laid out";
+                Canvas drawn(width, rows + 10);
+                drawn.setMatrix(Matrix::scaling(zoom, zoom));
+                const std::size_t before = textCacheStats().bytesLaidOut;
+                drawn.fillText(box, whole, font, kInk, options);
+                EXPECT_LE(textCacheStats().bytesLaidOut - before, std::size_t{32} << 10) << "a megabyte laid out";
 
-            // The same start laid out whole in a box tall enough for all of it, from the top:
-            // inside the short box the two must not differ by a pixel.
-            Canvas whole3k(280, 4000);
-            TextOptions top = options;
-            top.vertical = TextAlign::Leading;
-            whole3k.fillText({5, 5, 270, 3995}, startOf(whole, 3000), font, kInk, top);
-            EXPECT_TRUE(sameRows(drawn, whole3k, 46));
-            EXPECT_GT(inkIn(drawn, 46), 200) << "the box shows text";
-            EXPECT_EQ(inkIn(drawn, 5), 0) << "nothing above the box";
-        }
+                // The same start laid out whole in a box tall enough for all of it, from the
+                // top: inside the short box the two must not differ by a pixel.
+                Canvas start(width, rows + 10);
+                start.setMatrix(Matrix::scaling(zoom, zoom));
+                TextOptions top = options;
+                top.vertical = TextAlign::Leading;
+                start.fillText({5, 5, 270, 3995}, startOf(whole, 3000), font, kInk, top);
+                EXPECT_TRUE(sameRows(drawn, start, rows));
+                EXPECT_GT(inkIn(drawn, rows), 200) << "the box shows text";
+                EXPECT_EQ(inkIn(drawn, static_cast<int>(5 * zoom)), 0) << "nothing above the box";
+                EXPECT_EQ(inkIn(drawn, rows + 10) - inkIn(drawn, rows), 0) << "nothing below it, at any zoom";
+            }
 }
 
 TEST(LongWrappedText, ATextThatFitsIsLaidOutWholeAndPlacedAsItsOptionsSay) {

@@ -191,6 +191,7 @@ TEST(LongTextEdit, AMegabyteIsEchoedEditedAtBothEndsAndLaidOutOnlyAroundTheCaret
         EXPECT_EQ(f.Edit1->CaretPosition(), text.size());
         EXPECT_EQ(f.Edit1->SelLength(), 0u);
         EXPECT_TRUE(driver.messages().empty());
+        EXPECT_LT(plat::gfx::textCacheStats().keptTextBytes, kMegabyte / 8) << "the kept layouts hold the text";
 
         // The short text that ends the same way, clicked and dragged alike.
         driver.host().setClipboardText(tail);
