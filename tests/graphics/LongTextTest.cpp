@@ -58,6 +58,7 @@ TEST(LongWrappedText, ShowsTheLinesTheWholeTextStartsWithAndLaysOutABoxsWorth) {
         {"two- and three-byte characters", "\xC3\xA9t\xC3\xA9\xE4\xB8\xAD\xE6\x96\x87"},
         {"accelerator marks", "Fish && Chips &x&&&y "},
         {"narrow letters", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii."},
+        {"bytes that are not UTF-8", "\x80\x80\x80\x80\x80\x80\xFF" "a"},
         {"narrow letters under two marks each", "l\xCC\x81\xCC\xA3i\xCC\x80\xCC\xA3"},
     };
     const RectF box{5, 5, 270, 46};  // the status label's size: 265 x 41

@@ -236,5 +236,31 @@ TEST(LongTextEdit, AMegabyteBehindStarsIsEditedAndHitWithoutLayingItOut) {
     EXPECT_EQ(driver.host().clipboardText(), "kept");
 }
 
+TEST(LongTextEdit, AMegabyteOfBytesThatAreNotUtf8IsEditedWithoutLayingItOut) {
+    ShowcaseDriver driver;
+    LongTextEdit t(driver);
+    TForm1& f = driver.form();
+    driver.clickOn(*f.Edit1);
+    // Continuation bytes with nothing to continue, each shown as "?".
+    const std::string given(kMegabyte, '\x80');
+    driver.host().setClipboardText(given);
+    driver.key(Key::A, host::kControl);
+    t.key(Key::V, host::kControl);
+    t.type("!");
+    t.key(Key::Home);
+    t.type("<");
+    t.expectEchoed("<" + given + "!");
+    // Each byte is a character of its own to the keys and the mouse.
+    t.key(Key::End);
+    t.key(Key::Backspace);
+    t.key(Key::Backspace);
+    t.expectEchoed("<" + given.substr(1));
+    t.key(Key::Left, host::kShift);
+    EXPECT_EQ(f.Edit1->SelLength(), 1u);
+    const plat::gfx::PointF right = t.inBox(f.Edit1->Width() - 6);
+    driver.click(right.x, right.y);
+    EXPECT_LE(f.Edit1->Text().size() - f.Edit1->CaretPosition(), 2u) << "a click near the end lands near it";
+}
+
 }  // namespace
 }  // namespace showcase::testing

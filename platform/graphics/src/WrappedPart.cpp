@@ -28,8 +28,9 @@ std::size_t afterCharacters(std::string_view text, std::size_t count, bool accel
             }
             continue;
         }
-        do ++i;
-        while (i < text.size() && isContinuation(text[i]));
+        // A lead byte and at most three more: a longer run is not UTF-8 and shows one "?" a byte.
+        ++i;
+        for (int k = 0; k < 3 && i < text.size() && isContinuation(text[i]); ++k) ++i;
         --count;
     }
     return i;

@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Utf8Steps.h"
 #include "plat/graphics/Text.h"
 
 namespace plat {
-namespace {
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-}  // namespace
 
 std::size_t EditLine::step(std::size_t at, long count) const {
     at = std::min(at, text_.size());
-    for (; count > 0 && at < text_.size(); --count) {
-        do ++at;
-        while (at < text_.size() && isContinuation(text_[at]));
-    }
-    for (; count < 0 && at > 0; ++count) {
-        do --at;
-        while (at > 0 && isContinuation(text_[at]));
-    }
+    for (; count > 0 && at < text_.size(); --count) at = utf8::next(text_, at);
+    for (; count < 0 && at > 0; ++count) at = utf8::previous(text_, at);
     return at;
 }
 
@@ -34,9 +26,7 @@ std::size_t EditLine::shownIndex(std::size_t from, std::size_t at) const {
     at = std::min(at, text_.size());
     if (at <= from) return 0;
     if (!password_) return at - from;
-    return static_cast<std::size_t>(
-        std::count_if(text_.begin() + static_cast<long>(from), text_.begin() + static_cast<long>(at),
-                      [](char c) { return !isContinuation(c); }));
+    return utf8::count(std::string_view(text_).substr(from, at - from));
 }
 
 std::size_t EditLine::byteAt(std::size_t from, std::size_t index) const {

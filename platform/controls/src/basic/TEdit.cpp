@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "EditLine.h"
+#include "Utf8Steps.h"
 #include "plat/scene/Scene.h"
 #include "plat/graphics/Brush.h"
 #include "plat/graphics/Text.h"
@@ -24,22 +25,9 @@ const ClassInfo& TEdit::StaticClass() {
 }
 
 namespace {
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-std::size_t prevBoundary(std::string_view s, std::size_t i) {
-    if (i == 0) return 0;
-    do --i;
-    while (i > 0 && isContinuation(s[i]));
-    return i;
-}
-std::size_t nextBoundary(std::string_view s, std::size_t i) {
-    if (i >= s.size()) return s.size();
-    do ++i;
-    while (i < s.size() && isContinuation(s[i]));
-    return i;
-}
-std::size_t codePoints(std::string_view s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
-}
+std::size_t prevBoundary(std::string_view s, std::size_t i) { return utf8::previous(s, i); }
+std::size_t nextBoundary(std::string_view s, std::size_t i) { return utf8::next(s, i); }
+std::size_t codePoints(std::string_view s) { return utf8::count(s); }
 }  // namespace
 
 TEdit::TEdit(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
@@ -61,9 +49,7 @@ void TEdit::SetPassword(bool p) {
 }
 
 void TEdit::SetCaretPosition(std::size_t p) {
-    p = std::min(p, text_.size());
-    while (p > 0 && isContinuation(text_[p])) --p;
-    caret_ = anchor_ = p;
+    caret_ = anchor_ = utf8::characterStart(text_, std::min(p, text_.size()));
     Repaint();
 }
 
@@ -76,7 +62,7 @@ void TEdit::SelectAll() {
     Repaint();
 }
 
-// A new text is shown from its start.
+// The line is laid out from byte `at` on, which goes to the box's left edge.
 void TEdit::restartLineAt(std::size_t at) {
     lineStart_ = at;
     scrollX_ = 0;
