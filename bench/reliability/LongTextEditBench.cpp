@@ -26,20 +26,26 @@ void keystrokeWithFrame(benchmark::State& state, bool spaces) {
     auto& f = driver.form();
     driver.clickOn(*f.Edit1);
     driver.key(host::Key::A, host::kControl);
-    driver.host().setClipboardText(longText(static_cast<std::size_t>(state.range(0)), spaces));
+    const std::string text = longText(static_cast<std::size_t>(state.range(0)), spaces);
+    driver.host().setClipboardText(text);
     driver.key(host::Key::V, host::kControl);
-    bool typing = true;
+    // Letters typed at the end, the text set back every 64 of them (untimed). Every
+    // keystroke makes a text not seen for a long while, as typing does, so no kept layout
+    // of an earlier keystroke is drawn again.
+    std::size_t typed = 0;
     for (auto _ : state) {
-        // A letter, then a backspace: the text keeps its length over the run.
-        if (typing) driver.host().typeText(driver.window(), "q");
-        else {
-            driver.host().keyDown(driver.window(), host::Key::Backspace);
-            driver.host().keyUp(driver.window(), host::Key::Backspace);
+        if (typed % 64 == 0 && typed > 0) {
+            state.PauseTiming();
+            f.Edit1->SetText(text);
+            plat::Application->ProcessMessages();
+            state.ResumeTiming();
         }
+        const char letter = static_cast<char>('a' + (typed % 64 * 7 + typed / 64 * 3) % 26);
+        driver.host().typeText(driver.window(), std::string(1, letter));
         plat::Application->ProcessMessages();
-        typing = !typing;
+        ++typed;
     }
-    state.counters["bytes"] = static_cast<double>(f.Edit1->Text().size());
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
 
 void BM_EditKeystrokeLongWord(benchmark::State& state) { keystrokeWithFrame(state, false); }
