@@ -31,7 +31,8 @@ void keystrokeWithFrame(benchmark::State& state, bool spaces) {
     driver.key(host::Key::V, host::kControl);
     // Letters typed at the end, the text set back every 64 of them (untimed). Every
     // keystroke makes a text not seen for a long while, as typing does, so no kept layout
-    // of an earlier keystroke is drawn again.
+    // of an earlier keystroke (of this run or of one before, in this thread) is drawn again.
+    static std::size_t everTyped = 0;
     std::size_t typed = 0;
     for (auto _ : state) {
         if (typed % 64 == 0 && typed > 0) {
@@ -40,7 +41,8 @@ void keystrokeWithFrame(benchmark::State& state, bool spaces) {
             plat::Application->ProcessMessages();
             state.ResumeTiming();
         }
-        const char letter = static_cast<char>('a' + (typed % 64 * 7 + typed / 64 * 3) % 26);
+        const std::size_t n = everTyped++;
+        const char letter = static_cast<char>('a' + (n % 64 * 7 + n / 64 * 3) % 26);
         driver.host().typeText(driver.window(), std::string(1, letter));
         plat::Application->ProcessMessages();
         ++typed;

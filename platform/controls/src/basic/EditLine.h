@@ -37,7 +37,6 @@ public:
     // The byte nearest to x in the stretch from `from` to `to` (x from its start).
     std::size_t byteAtX(std::size_t from, std::size_t to, float x) const;
 
-    std::size_t size() const { return text_.size(); }
     // `count` characters on from byte `at` (or back, for `count` below zero), within the text.
     std::size_t step(std::size_t at, long count) const;
 
