@@ -1,0 +1,59 @@
+// Memory over a long session at the real window: once the window has met what a user does
+// to it, doing more of the same must not make it hold more. Asserted on the heap's bytes in
+// use and on what the kept text layouts report, never on time.
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ShowcaseDriver.h"
+#include "UserSession.h"
+#include "plat/runtime/TApplication.h"
+
+namespace {
+
+using showcase::testing::ShowcaseDriver;
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Plays `steps` actions of a seeded random user at 640 x 480, letting go of what the headless
+// host records for tests (presented rectangles, the boxes seen) as a long session must.
+void playRandomUser(fuzzing::UserSession& session, std::mt19937& random, int steps) {
+    ShowcaseDriver& d = session.driver();
+    std::vector<std::uint8_t> bytes(4096);
+    while (steps > 0 && !plat::Application->Terminated()) {
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+        fuzzing::ByteStream stream(bytes);
+        for (; steps > 0 && !stream.empty() && !plat::Application->Terminated(); --steps) {
+            session.step(stream);
+            d.host().takePresentedRects(d.window());
+            d.forgetMessages();
+        }
+    }
+}
+
+TEST(LongSessionMemory, MoreOfARandomUserMakesTheWindowHoldNoMore) {
+    for (const bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "with typing" : "without typing");
+        fuzzing::UserSession session({.typing = typing, .resizing = false});
+        std::mt19937 random(7);
+        // The first stretch meets every style, zoom and box the window has: what is kept
+        // for them is kept from here on.
+        playRandomUser(session, random, 12000);
+        ASSERT_FALSE(plat::Application->Terminated());
+        const std::size_t before = heapInUse();
+        playRandomUser(session, random, 24000);
+        const std::size_t after = heapInUse();
+        EXPECT_LT(after, before + 2 * kMiB) << "in use after the first stretch " << before / 1024 << " KiB, after "
+                                            << "twice as much again " << after / 1024 << " KiB";
+        EXPECT_EQ(session.check(), "");
+    }
+}
+
+}  // namespace
