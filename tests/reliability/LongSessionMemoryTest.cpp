@@ -20,6 +20,19 @@ using showcase::testing::ShowcaseDriver;
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
+// An instrumented build's allocator keeps its own books, which the C library's figures miss.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapFiguresMeanSomething = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kHeapFiguresMeanSomething = false;
+#else
+constexpr bool kHeapFiguresMeanSomething = true;
+#endif
+#else
+constexpr bool kHeapFiguresMeanSomething = true;
+#endif
+
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 
 // Plays `steps` actions of a seeded random user at 640 x 480, letting go of what the headless
@@ -39,6 +52,7 @@ void playRandomUser(fuzzing::UserSession& session, std::mt19937& random, int ste
 }
 
 TEST(LongSessionMemory, MoreOfARandomUserMakesTheWindowHoldNoMore) {
+    if (!kHeapFiguresMeanSomething) GTEST_SKIP() << "the heap's figures are the sanitizer's";
     for (const bool typing : {false, true}) {
         SCOPED_TRACE(typing ? "with typing" : "without typing");
         fuzzing::UserSession session({.typing = typing, .resizing = false});
