@@ -6,7 +6,9 @@
 //
 //   long_session [--events=N] [--every=N] [--seed=N] [--typing] [--trim] [--no-teardown]
 //
-// --typing lets the user type text as well; --trim gives free heap pages back to the system
+// --typing lets the user type text as well: stray characters among the other actions, and
+// every thousand events a passage of 20 to 400 characters typed over the edit box's text,
+// key by key (each key an event), as someone writing would; --trim gives free heap pages back to the system
 // at every report, to tell the heap's own keeping from the program's; --no-teardown ends the
 // process with the window still up, so a heap profiler lists all it holds as never freed.
 
@@ -27,6 +29,8 @@
 #include "plat/runtime/TApplication.h"
 
 namespace {
+
+constexpr char kPassage[] = "etaoin shrdlu cmfwyp vbgkqj xz ETAOIN.,";
 
 struct Options {
     long events = 200000;
@@ -85,9 +89,10 @@ void report(long events, const Options& o) {
     if (o.trim) malloc_trim(0);
     const struct mallinfo2 heap = mallinfo2();
     const plat::gfx::TextCacheStats text = plat::gfx::textCacheStats();
-    std::printf("%8ld events  rss %7ld KiB  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text)\n",
+    std::printf("%8ld events  rss %7ld KiB  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text, "
+                "about %zu KiB)\n",
                 events, residentKiB(), heap.uordblks / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
-                text.keptTextBytes / 1024);
+                text.keptTextBytes / 1024, text.keptLayoutBytes / 1024);
     std::fflush(stdout);
 }
 
@@ -112,9 +117,20 @@ int main(int argc, char** argv) {
             driver.host().takePresentedRects(driver.window());
             driver.forgetMessages();
             if (++events % o.every == 0) report(events, o);
+            if (o.typing && events % 1000 == 0 && !plat::Application->Terminated()) {
+                // A fresh passage over the old one, as the box holds no more than a passage.
+                driver.clickOn(*driver.form().Edit1);
+                driver.key(plat::host::Key::A, plat::host::kControl);
+                for (std::uint32_t keys = 20 + random() % 381; keys > 0 && events < o.events; --keys) {
+                    driver.type(std::string(1, kPassage[random() % (sizeof kPassage - 1)]));
+                    driver.host().takePresentedRects(driver.window());
+                    if (++events % o.every == 0) report(events, o);
+                }
+            }
         }
     }
     if (events % o.every != 0) report(events, o);
+    std::printf("the edit box holds %zu bytes of text\n", driver.form().Edit1->Text().size());
     if (const std::string broken = session.check(); !broken.empty()) {
         std::fprintf(stderr, "long_session: %s\n", broken.c_str());
         return 1;

@@ -70,4 +70,31 @@ TEST(LongSessionMemory, MoreOfARandomUserMakesTheWindowHoldNoMore) {
     }
 }
 
+// A user typing a paragraph into the edit box, key after key: the box and the label show
+// every version of the text once, and none of the old ones need to stay kept.
+TEST(LongSessionMemory, TypingAParagraphKeepsNoOldVersionsOfIt) {
+    if (!kHeapFiguresMeanSomething) GTEST_SKIP() << "the heap's figures are the sanitizer's";
+    ShowcaseDriver d;
+    d.clickOn(*d.form().Edit1);
+    const std::string was = d.form().Edit1->Text();
+    const std::string sentence = "the quick brown fox jumps over the lazy dog ";
+    std::string typed;
+    auto typeKeys = [&](std::size_t keys) {
+        for (std::size_t i = 0; i < keys; ++i) {
+            const std::string key(1, sentence[typed.size() % sentence.size()]);
+            d.type(key);
+            typed += key;
+            d.host().takePresentedRects(d.window());
+        }
+    };
+    typeKeys(300);
+    const std::size_t before = heapInUse();
+    typeKeys(600);
+    const std::size_t after = heapInUse();
+    EXPECT_EQ(d.form().Edit1->Text(), was + typed) << "every key reached the box";
+    EXPECT_EQ(d.form().Label1->Text(), was + typed) << "the label echoes the box";
+    EXPECT_LT(after, before + 2 * kMiB) << "in use after 300 keys " << before / 1024 << " KiB, after 900 "
+                                        << after / 1024 << " KiB";
+}
+
 }  // namespace
