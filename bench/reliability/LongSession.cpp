@@ -1,6 +1,7 @@
 // A long seeded session of a random user at the real window, held at 640 x 480, printing
 // how much memory the process holds as it goes: resident pixels and pages (VmRSS), the bytes
-// the heap has handed out and not had back (in use), and what the kept text layouts hold.
+// the heap has handed out and not had back (in use, blocks of their own included), and what
+// the kept text layouts hold.
 // A cache without a bound shows as "in use" climbing with the events; memory the heap keeps
 // but does not use (fragmentation) shows as RSS climbing while "in use" stays.
 //
@@ -91,7 +92,7 @@ void report(long events, const Options& o) {
     const plat::gfx::TextCacheStats text = plat::gfx::textCacheStats();
     std::printf("%8ld events  rss %7ld KiB  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text, "
                 "about %zu KiB)\n",
-                events, residentKiB(), heap.uordblks / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
+                events, residentKiB(), (heap.uordblks + heap.hblkhd) / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
                 text.keptTextBytes / 1024, text.keptLayoutBytes / 1024);
     std::fflush(stdout);
 }

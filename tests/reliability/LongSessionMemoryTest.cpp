@@ -18,7 +18,11 @@ namespace {
 
 using showcase::testing::ShowcaseDriver;
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+// Bytes handed out and not yet freed: from the heap's arenas, and in blocks of their own.
+std::size_t heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 // An instrumented build's allocator keeps its own books, which the C library's figures miss.
 #if defined(__SANITIZE_ADDRESS__)
@@ -95,6 +99,94 @@ TEST(LongSessionMemory, TypingAParagraphKeepsNoOldVersionsOfIt) {
     EXPECT_EQ(d.form().Label1->Text(), was + typed) << "the label echoes the box";
     EXPECT_LT(after, before + 2 * kMiB) << "in use after 300 keys " << before / 1024 << " KiB, after 900 "
                                         << after / 1024 << " KiB";
+}
+
+// A pointer, pen or finger held down and moved for minutes: the window keeps what deciding
+// the gesture needs, not every point, and still decides it as for a short one.
+TEST(LongSessionMemory, AGestureHeldDownForLongHoldsFewOfItsPoints) {
+    if (!kHeapFiguresMeanSomething) GTEST_SKIP() << "the heap's figures are the sanitizer's";
+    namespace host = plat::host;
+    enum class Tool { RightButton, Pen, FingerOnTheList };
+    struct Case {
+        const char* name;
+        Tool tool;
+        int moves;
+    };
+    const Case cases[] = {
+        {"a right-button stroke drawn very slowly", Tool::RightButton, 100000},
+        {"a pen stroke drawn very slowly", Tool::Pen, 100000},
+        {"a finger panning the list up and down for long", Tool::FingerOnTheList, 60000},
+    };
+    static std::size_t pans = 0;
+    static plat::TGestureEventInfo lastPan;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pans = 0;
+        ShowcaseDriver d;
+        host::HeadlessHost& h = d.host();
+        const host::WindowId w = d.window();
+        const float bar = d.menuHeight();
+        // Strokes run leftwards across the empty middle of the window: "Hello". A pan over
+        // the list would show a box for each of its events; a handler of the test's counts them.
+        plat::gfx::PointF from{620, 200 + bar};
+        if (c.tool == Tool::FingerOnTheList) {
+            const plat::gfx::PointF centre = d.centreOf(*d.form().ListBox1);
+            from = {centre.x, centre.y + bar};
+            d.form().OnGesture = plat::TGestureEvent(
+                nullptr, [](plat::TObject*, plat::TObject*, const plat::TGestureEventInfo& info, bool&) {
+                    ++pans;
+                    lastPan = info;
+                });
+        }
+        auto at = [&](int i) -> plat::gfx::PointF {
+            const float u = static_cast<float>(i) / static_cast<float>(c.moves);
+            if (c.tool == Tool::FingerOnTheList) return {from.x, from.y + ((i / 4) % 2 ? 12.0f : -12.0f) * (i % 4) / 4};
+            return {from.x - 200 * u, from.y};
+        };
+        auto down = [&](plat::gfx::PointF p) {
+            if (c.tool == Tool::RightButton) {
+                h.mouseMove(w, p.x, p.y);
+                h.mouseDown(w, p.x, p.y, host::MouseButton::Right);
+            } else if (c.tool == Tool::Pen) {
+                h.penDown(w, 1, p.x, p.y);
+            } else {
+                h.touchDown(w, 1, p.x, p.y);
+            }
+        };
+        auto move = [&](plat::gfx::PointF p) {
+            if (c.tool == Tool::RightButton) h.mouseMove(w, p.x, p.y, host::kRightButton);
+            else if (c.tool == Tool::Pen) h.penMove(w, 1, p.x, p.y);
+            else h.touchMove(w, 1, p.x, p.y);
+        };
+        auto up = [&](plat::gfx::PointF p) {
+            if (c.tool == Tool::RightButton) h.mouseUp(w, p.x, p.y, host::MouseButton::Right);
+            else if (c.tool == Tool::Pen) h.penUp(w, 1, p.x, p.y);
+            else h.touchUp(w, 1, p.x, p.y);
+        };
+        auto moveThrough = [&](int first, int last) {
+            for (int i = first; i < last; ++i) {
+                h.advance(0.001);
+                move(at(i));
+                if (i % 500 == 0) plat::Application->ProcessMessages();
+            }
+            plat::Application->ProcessMessages();
+        };
+        down(from);
+        moveThrough(1, 2000);
+        const std::size_t before = heapInUse();
+        moveThrough(2000, c.moves);
+        const std::size_t held = heapInUse();
+        EXPECT_LT(held, before + 512 * 1024) << "in use after 2000 points " << before / 1024 << " KiB, after "
+                                              << c.moves << " " << held / 1024 << " KiB";
+        up(at(c.moves));
+        d.pump();
+        if (c.tool == Tool::FingerOnTheList) {
+            EXPECT_GT(pans, static_cast<std::size_t>(c.moves) * 9 / 10) << "every move of the pan was heard";
+            EXPECT_EQ(lastPan.Flags, plat::TInteractiveGestureFlags{plat::TInteractiveGestureFlag::gfEnd});
+        } else {
+            EXPECT_EQ(d.messages(), std::vector<std::string>{"Hello"}) << "the long stroke is still a stroke to the left";
+        }
+    }
 }
 
 }  // namespace
