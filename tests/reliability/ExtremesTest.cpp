@@ -247,7 +247,7 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
              EXPECT_EQ(d.form().Panel2->Width(), 800.0f);
              EXPECT_EQ(bar.Width(), 800.0f) << "the controls after the handler are laid out too";
              EXPECT_EQ(bar.Position()->Y() + bar.Height(), 600.0f - d.menuHeight());
-             // The checks of the window count boxes the driver answered; these were the row's.
+             // The window's checks read the boxes the driver answered; the row answered these itself.
          }},
         {"a message box opened while the drop-down is open",
          [](ShowcaseDriver& d) {
