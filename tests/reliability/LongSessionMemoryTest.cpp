@@ -24,7 +24,8 @@ std::size_t heapInUse() {
     return heap.uordblks + heap.hblkhd;
 }
 
-// An instrumented build's allocator keeps its own books, which the C library's figures miss.
+// An instrumented build's allocator keeps its own books, which the C library's figures miss:
+// there the tests still play their sessions and check what the window shows.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kHeapFiguresMeanSomething = false;
 #elif defined(__has_feature)
@@ -77,7 +78,6 @@ TEST(LongSessionMemory, MoreOfARandomUserMakesTheWindowHoldNoMore) {
 // A user typing a paragraph into the edit box, key after key: the box and the label show
 // every version of the text once, and none of the old ones need to stay kept.
 TEST(LongSessionMemory, TypingAParagraphKeepsNoOldVersionsOfIt) {
-    if (!kHeapFiguresMeanSomething) GTEST_SKIP() << "the heap's figures are the sanitizer's";
     ShowcaseDriver d;
     d.clickOn(*d.form().Edit1);
     const std::string was = d.form().Edit1->Text();
@@ -97,14 +97,15 @@ TEST(LongSessionMemory, TypingAParagraphKeepsNoOldVersionsOfIt) {
     const std::size_t after = heapInUse();
     EXPECT_EQ(d.form().Edit1->Text(), was + typed) << "every key reached the box";
     EXPECT_EQ(d.form().Label1->Text(), was + typed) << "the label echoes the box";
-    EXPECT_LT(after, before + 2 * kMiB) << "in use after 300 keys " << before / 1024 << " KiB, after 900 "
-                                        << after / 1024 << " KiB";
+    if (kHeapFiguresMeanSomething) {
+        EXPECT_LT(after, before + 2 * kMiB)
+            << "in use after 300 keys " << before / 1024 << " KiB, after 900 " << after / 1024 << " KiB";
+    }
 }
 
 // A pointer, pen or finger held down and moved for minutes: the window keeps what deciding
 // the gesture needs, not every point, and still decides it as for a short one.
 TEST(LongSessionMemory, AGestureHeldDownForLongHoldsFewOfItsPoints) {
-    if (!kHeapFiguresMeanSomething) GTEST_SKIP() << "the heap's figures are the sanitizer's";
     namespace host = plat::host;
     enum class Tool { RightButton, Pen, FingerOnTheList };
     struct Case {
@@ -176,8 +177,10 @@ TEST(LongSessionMemory, AGestureHeldDownForLongHoldsFewOfItsPoints) {
         const std::size_t before = heapInUse();
         moveThrough(2000, c.moves);
         const std::size_t held = heapInUse();
-        EXPECT_LT(held, before + 512 * 1024) << "in use after 2000 points " << before / 1024 << " KiB, after "
-                                              << c.moves << " " << held / 1024 << " KiB";
+        if (kHeapFiguresMeanSomething) {
+            EXPECT_LT(held, before + 512 * 1024) << "in use after 2000 points " << before / 1024 << " KiB, after "
+                                                  << c.moves << " " << held / 1024 << " KiB";
+        }
         up(at(c.moves));
         d.pump();
         if (c.tool == Tool::FingerOnTheList) {
