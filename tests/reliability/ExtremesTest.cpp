@@ -249,6 +249,9 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
              EXPECT_EQ(bar.Position()->Y() + bar.Height(), 600.0f - d.menuHeight());
              // The window's checks read the boxes the driver answered; the row answered these itself.
          }},
+        // The press that begins a stroke (by pen, finger or right button alike) closes the
+        // list before the box opens, and the window takes no input while a box is open:
+        // a list and a box are never open together.
         {"a message box opened while the drop-down is open",
          [](ShowcaseDriver& d) {
              d.clickOn(*d.form().ComboBox1);
@@ -260,6 +263,9 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
              EXPECT_EQ(boxesSeen(), std::vector<std::string>{"Hello"});
              EXPECT_FALSE(anyBoxShown(d));
              EXPECT_FALSE(d.form().ComboBox1->IsDroppedDown()) << "the stroke outside the list closes it";
+             d.clickOn(*d.form().ComboBox1);
+             EXPECT_TRUE(d.form().ComboBox1->IsDroppedDown()) << "and the list opens again";
+             d.clickOn(*d.form().ComboBox1);
          }},
     };
     for (const Extreme& e : extremes) {
