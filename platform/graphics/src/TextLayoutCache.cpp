@@ -125,20 +125,6 @@ void TextLayoutCache::evictOldest() {
     entries_.erase(oldest);
 }
 
-void TextLayoutCache::prepareFor(KeptLayout& kept, cairo_t* cr) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (m.xx == kept.xx && m.yx == kept.yx && m.xy == kept.xy && m.yy == kept.yy) return;
-    pango_cairo_update_layout(cr, kept.layout);
-    kept.xx = m.xx;
-    kept.yx = m.yx;
-    kept.xy = m.xy;
-    kept.yy = m.yy;
-    readExtents(kept);
-    ++updated_;
-    bytesLaidOut_ += kept.bytes;
-}
-
 TextCacheStats textCacheStats() { return TextLayoutCache::forThisThread().stats(); }
 
 }  // namespace plat::gfx
