@@ -18,34 +18,6 @@ namespace {
 // in and back left tens of megabytes behind, and a long session of zooms and turns ten.
 // Outlines are kept at one size for all of them and cost a few hundred bytes a glyph.
 constexpr double kOutlineFromEm = 48;
-// Outlines are taken at one size, this em, and scaled as paths: the fonts and outlines kept
-// for them then do not grow with each zoom step or turn. Paths are stored to 1/256 of a
-// pixel, so an outline is exact to 1/16384 of its em, a quarter pixel at the largest text.
-constexpr double kOutlineEm = 64;
-// Path points are fixed-point with 23 bits of whole pixels: a layout larger than this many
-// pixels across at kOutlineEm is taken at a smaller em instead.
-constexpr double kMostOutlineExtent = 1 << 21;
-
-// The layout's outline at (x, y) of the current transform.
-void appendOutline(cairo_t* cr, const KeptLayout& kept, double x, double y, float fontSize) {
-    const RectF& ink = kept.ink;
-    const float reach = std::max({std::abs(ink.left), std::abs(ink.right), std::abs(ink.top), std::abs(ink.bottom),
-                                  kept.size.width, kept.size.height, 1.0f});
-    const double extent = static_cast<double>(reach);
-    const double atEm = std::min(kOutlineEm / static_cast<double>(fontSize), kMostOutlineExtent / extent);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_scale(cr, atEm, atEm);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 0);
-    pango_cairo_layout_path(cr, kept.layout);
-    cairo_path_t* outline = cairo_copy_path(cr);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_translate(cr, x, y);
-    if (outline->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr, outline);
-    cairo_path_destroy(outline);
-}
 
 }  // namespace
 
@@ -91,7 +63,10 @@ void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font,
     cairo_set_source_rgba(cr_, redOf(shown) / 255.0, greenOf(shown) / 255.0, blueOf(shown) / 255.0,
                           alphaOf(shown) / 255.0);
     if (outlined) {
-        appendOutline(cr_, kept, x, y, font.size);
+        const cairo_path_t& outline = cache.outlineOf(kept, cr_, font.size);
+        cairo_new_path(cr_);
+        cairo_translate(cr_, x, y);
+        if (outline.status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr_, &outline);
         cairo_fill(cr_);
     } else {
         cairo_move_to(cr_, x, y);

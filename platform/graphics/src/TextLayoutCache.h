@@ -24,6 +24,9 @@ struct KeptLayout {
     SizeF size;            // logical extents
     RectF ink;             // relative to the layout origin
     std::size_t bytes = 0;  // of the text laid out
+    // The layout's outline at its origin, made when it is first drawn as one.
+    cairo_path_t* outline = nullptr;
+    std::size_t outlineBytes = 0;
 };
 
 bool isDrawableFontSize(float size);
@@ -42,6 +45,10 @@ public:
     // The reference stays valid until the next call of get().
     KeptLayout& get(std::string_view text, const Font& font, const TextOptions& options, float boxWidth,
                     float boxHeight);
+
+    // The kept layout's outline in its own units, with the layout's origin at (0, 0); made
+    // with cr on first use and kept with the layout (and counted in its memory).
+    const cairo_path_t& outlineOf(KeptLayout& kept, cairo_t* cr, float fontSize);
 
     TextCacheStats stats() const {
         return {built_, entries_.size(), textBytes_, bytesLaidOut_, layoutBytes_};
@@ -72,6 +79,7 @@ private:
     using Lru = std::list<Entry>;
 
     static void readExtents(KeptLayout& kept);
+    static void release(KeptLayout& kept);
     void evictOldest();
 
     PangoFontMap* fontMap_ = nullptr;
