@@ -124,7 +124,9 @@ void TForm::openWindow(int hostWidth, int hostHeight) {
     options.title = caption_;
     options.clientWidth = hostWidth;
     options.clientHeight = hostHeight;
-    options.icons = services_.icons;
+    // Only a window being opened needs the pictures: the host keeps what it shows.
+    options.icons = std::move(services_.icons);
+    services_.icons = {};
     window_ = services_.host->createWindow(options);
 }
 

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <exception>
 #include <typeinfo>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/WindowIcons.h"
 #include "plat/controls/Registration.h"
@@ -12,7 +15,9 @@
 #include "plat/runtime/Diagnostics.h"
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
+#include "plat/runtime/ReadOnlyPages.h"
 #include "plat/host/SdlHost.h"
+#include "plat/core/Resources.h"
 #include "plat/styles/TStyleBook.h"
 
 namespace plat {
@@ -143,7 +148,17 @@ void TApplication::CreateForms() {
             mainForm_ = form;
             form->OnCloseRequested = [this](TForm&) { Terminate(); };
         }
+        releaseReadStyleTexts(*form);
     }
+}
+
+// A book reads its text once, when the window is built; the megabyte of text linked into
+// the program would otherwise stay in memory for nothing. A book that reads again gets
+// the same text back from the program's file.
+void TApplication::releaseReadStyleTexts(const TForm& form) {
+    for (const TComponent* c : form.Components())
+        if (const auto* book = dynamic_cast<const TStyleBook*>(c); book && !book->StyleResource().empty())
+            ReleaseReadOnlyPages(resources::find(book->StyleResource()));
 }
 
 void TApplication::ShowMainForm() {
@@ -185,6 +200,12 @@ void TApplication::Run() {
         std::exit(1);
     }
     ShowMainForm();
+    paintAll();
+    // What start-up only needed for a while (the texts read, the parsing on the way) is
+    // given back once the first frame is on the screen.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     while (!terminated_)
         if (!HandleMessage()) break;
     Shutdown();

@@ -103,6 +103,7 @@ private:
     void awaitHost();
     void awaitPrepared();
     void hostReady();
+    void releaseReadStyleTexts(const TForm& form);
     void dispatch(const host::Event& e);
     void paintAll();
     std::optional<double> nextTimeout() const;
