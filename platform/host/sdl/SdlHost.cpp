@@ -226,6 +226,8 @@ struct SdlHost::State final : SdlWindowLookup {
 
 void SdlHost::PrepareEnvironment() { avoidSessionBusAutolaunch(); }
 
+void SdlHost::ReleaseThreadData() { SDL_TLSCleanup(); }
+
 SdlHost::SdlHost() {
     if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");
     try {

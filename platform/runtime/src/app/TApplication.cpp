@@ -90,7 +90,12 @@ void TApplication::startOpeningHost() {
     if (!openHost_) {
         // The environment cannot change safely while other threads read it: now, before they start.
         host::SdlHost::PrepareEnvironment();
-        openHost_ = [] { return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>()); };
+        openHost_ = [] {
+            struct ThreadEnd {
+                ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
+            } threadEnd;  // the opening thread ends once the host is open, or could not be
+            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>());
+        };
     }
     services_.animations = &animations_;
     opening_ = std::async(std::launch::async, openHost_);

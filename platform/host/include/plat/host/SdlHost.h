@@ -31,6 +31,10 @@ public:
     // first, before any other thread runs, since the environment is not safe to change
     // while other threads may read it.
     static void PrepareEnvironment();
+    // Frees what SDL keeps for the calling thread (its error text), which SDL frees by
+    // itself only for threads it started: for a thread that made the host, or failed to,
+    // and ends before the process does.
+    static void ReleaseThreadData();
 
     WindowId createWindow(const WindowOptions& options) override;
     void showWindow(WindowId window) override;
