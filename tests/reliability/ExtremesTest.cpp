@@ -9,6 +9,7 @@
 
 #include "ShowcaseDriver.h"
 #include "ShowcaseInvariants.h"
+#include "plat/graphics/Text.h"
 #include "plat/runtime/TApplication.h"
 
 namespace {
@@ -127,6 +128,25 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
          [](ShowcaseDriver& d) {
              EXPECT_EQ(d.form().Edit1->Text(), "");
              EXPECT_EQ(d.form().Label1->Text(), "");
+         }},
+        {"a megabyte pasted into the edit box, then typed at",
+         [](ShowcaseDriver& d) {
+             d.clickOn(*d.form().Edit1);
+             d.host().setClipboardText(std::string(std::size_t{1} << 20, 'w'));
+             d.key(host::Key::A, host::kControl);
+             d.key(host::Key::V, host::kControl);
+             const std::size_t before = plat::gfx::textCacheStats().bytesLaidOut;
+             d.type("ok");
+             d.key(host::Key::Home);
+             d.type("<");
+             EXPECT_LT(plat::gfx::textCacheStats().bytesLaidOut - before, std::size_t{16} << 10)
+                 << "three keystrokes laid out the megabyte";
+         },
+         [](ShowcaseDriver& d) {
+             const std::string expected = "<" + std::string(std::size_t{1} << 20, 'w') + "ok";
+             EXPECT_TRUE(d.form().Edit1->Text() == expected);
+             EXPECT_TRUE(d.form().Label1->Text() == expected);
+             EXPECT_EQ(d.form().Edit1->CaretPosition(), 1u);
          }},
         {"a style switch while a button's transition runs",
          [](ShowcaseDriver& d) {

@@ -22,6 +22,7 @@ struct KeptLayout {
     PointF logicalOrigin;  // top-left of the logical extents, relative to the layout origin
     SizeF size;            // logical extents
     RectF ink;             // relative to the layout origin
+    std::size_t bytes = 0;  // of the text laid out
     // Linear part of the transform the context was last set up for (Pango ignores the
     // translation, so moving a label costs nothing).
     double xx = 1, yx = 0, xy = 0, yy = 1;
@@ -46,7 +47,7 @@ public:
     // Re-lays the layout out for cr's transform, only if that differs from the last one.
     void prepareFor(KeptLayout& kept, cairo_t* cr);
 
-    TextCacheStats stats() const { return {built_, updated_, entries_.size(), textBytes_}; }
+    TextCacheStats stats() const { return {built_, updated_, entries_.size(), textBytes_, bytesLaidOut_}; }
 
     // Kept layouts are bounded in number and in the text they hold: a layout costs memory
     // in proportion to its text (about a hundred bytes a character), so a few long texts
@@ -75,6 +76,7 @@ private:
     std::unordered_multimap<std::size_t, Lru::iterator> index_;
     std::size_t built_ = 0, updated_ = 0;
     std::size_t textBytes_ = 0;
+    std::size_t bytesLaidOut_ = 0;
 };
 
 }  // namespace plat::gfx

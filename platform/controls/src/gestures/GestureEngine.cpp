@@ -105,8 +105,10 @@ GestureEngine::Outcome GestureEngine::Follow(const host::Event& e, bool modal) {
         case EventType::TouchMove: return touchMove(e, p, t, modal);
         case EventType::TouchUp: return touchUp(e, p, t, modal);
         case EventType::FocusLost:
-            // The window no longer hears the pointer: what was drawn is not finished.
+            // The window no longer hears the pointer or the fingers: what was drawn is not
+            // finished, and a finger held down will never lift here. A coast goes on.
             stroke_.reset();
+            pan_.reset();
             break;
         default: break;
     }
