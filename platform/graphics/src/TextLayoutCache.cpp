@@ -106,7 +106,8 @@ KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const 
     index_.emplace(hash, entries_.begin());
 
     textBytes_ += entries_.front().text.size();
-    while (entries_.size() > 1 && (entries_.size() > kCapacity || textBytes_ > kTextBudget)) evictOldest();
+    layoutBytes_ += estimatedBytes(entries_.front().text.size());
+    while (entries_.size() > 1 && (entries_.size() > kCapacity || layoutBytes_ > kMemoryBudget)) evictOldest();
     return entries_.front().kept;
 }
 
@@ -119,6 +120,7 @@ void TextLayoutCache::evictOldest() {
             break;
         }
     textBytes_ -= oldest->text.size();
+    layoutBytes_ -= estimatedBytes(oldest->text.size());
     g_object_unref(oldest->kept.layout);
     entries_.erase(oldest);
 }

@@ -47,14 +47,22 @@ public:
     // Re-lays the layout out for cr's transform, only if that differs from the last one.
     void prepareFor(KeptLayout& kept, cairo_t* cr);
 
-    TextCacheStats stats() const { return {built_, updated_, entries_.size(), textBytes_, bytesLaidOut_}; }
+    TextCacheStats stats() const {
+        return {built_, updated_, entries_.size(), textBytes_, bytesLaidOut_, layoutBytes_};
+    }
 
-    // Kept layouts are bounded in number and in the text they hold: a layout costs memory
-    // in proportion to its text (about a hundred bytes a character), so a few long texts
-    // must not stay kept for every version an edit box went through. The one in use is
-    // always kept.
+    // Kept layouts are bounded in number and in the memory they take. Pango does not say
+    // what a layout holds; laid out and drawn, one takes about 2 KiB and 30 to 45 bytes a
+    // byte of its text (lines, runs, glyphs, attributes), so the estimate is on the high
+    // side of that. Bounding the text alone let an edit box that was typed into keep every
+    // version of its text, each costing forty times its size. The one in use is always kept.
     static constexpr std::size_t kCapacity = 2048;
-    static constexpr std::size_t kTextBudget = std::size_t{4} << 20;
+    static constexpr std::size_t kLayoutBytes = 4096;
+    static constexpr std::size_t kBytesPerTextByte = 48;
+    static constexpr std::size_t kMemoryBudget = std::size_t{4} << 20;
+    static constexpr std::size_t estimatedBytes(std::size_t textBytes) {
+        return kLayoutBytes + kBytesPerTextByte * textBytes;
+    }
 
 private:
     struct Entry {
@@ -77,6 +85,7 @@ private:
     std::size_t built_ = 0, updated_ = 0;
     std::size_t textBytes_ = 0;
     std::size_t bytesLaidOut_ = 0;
+    std::size_t layoutBytes_ = 0;  // estimated, as estimatedBytes() of each kept text
 };
 
 }  // namespace plat::gfx
