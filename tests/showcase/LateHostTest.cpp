@@ -190,6 +190,35 @@ TEST_F(EarlyFormTest, TheFirstFrameIsDrawnBeforeTheHostIsOpenAndShownOnceItIs) {
     EXPECT_NE(frame.pixel(30, top + 30), frame.pixel(200, top + 150)) << "the frame shows no button";
 }
 
+TEST_F(EarlyFormTest, AnExposedWindowReachesTheScreenWholeAlsoWhenPartOfItIsDrawnAnew) {
+    openLater(1);
+    Application->Initialize();
+    Application->CreateForm(EarlyForm);
+    Application->CreateForms();
+    Application->ShowMainForm();
+    Application->ProcessMessages();
+    const host::WindowId w = EarlyForm->WindowHandle();
+    opened->takePresentedRects(w);
+    int width = 0, height = 0;
+    opened->clientSize(w, width, height);
+    // Only the button is drawn anew; without an expose only it is presented.
+    EarlyForm->Button1->Repaint();
+    Application->ProcessMessages();
+    const std::vector<host::IntRect> button = opened->takePresentedRects(w);
+    ASSERT_FALSE(button.empty());
+    for (const host::IntRect& r : button) EXPECT_LT(r.width, width);
+    EarlyForm->Button1->Repaint();
+    host::Event exposed;
+    exposed.type = host::EventType::Exposed;
+    exposed.window = w;
+    opened->inject(exposed);
+    Application->ProcessMessages();
+    const std::vector<host::IntRect> presented = opened->takePresentedRects(w);
+    ASSERT_EQ(presented.size(), 1u);
+    EXPECT_EQ(presented[0].width, width);
+    EXPECT_EQ(presented[0].height, height);
+}
+
 TEST_F(EarlyFormTest, AMessageWhileTheWindowIsBuiltWaitsForTheHostAndTheWindowStillOpens) {
     speakWhileBuilt = true;
     openLater(1);

@@ -55,10 +55,13 @@ bool TForm::PaintPending() {
         Host()->present(window_, view, {});
         return true;
     }
+    // A frame that has to reach the screen whole (just shown, or exposed) still does when
+    // some of it is drawn anew first.
+    const bool whole = needsPresent_;
     needsPresent_ = false;
     const std::vector<host::IntRect> rects = paintDamage();
     host::PixelView view{canvas_->pixels(), canvas_->pixelWidth(), canvas_->pixelHeight(), canvas_->stride()};
-    Host()->present(window_, view, rects);
+    Host()->present(window_, view, whole ? std::span<const host::IntRect>{} : std::span<const host::IntRect>{rects});
     return true;
 }
 

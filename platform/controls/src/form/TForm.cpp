@@ -224,8 +224,8 @@ void TForm::Show() {
     if (window_ == host::kNoWindow) Loaded();
     shown_ = true;
     services_.host->showWindow(window_);
-    // The frame is kept up to date while the window is hidden (and may have been drawn
-    // before it opened): it only has to reach the screen.
+    // The frame (drawn ahead before the window opened, or kept while it was hidden) reaches
+    // the screen whole with the next paint, after what is still invalidated is drawn.
     needsPresent_ = true;
 }
 
