@@ -112,9 +112,10 @@ private:
     std::unique_ptr<host::Host> host_;
     std::function<std::unique_ptr<host::Host>()> openHost_;
     std::future<std::unique_ptr<host::Host>> opening_;
-    // Fonts and window icons, made meanwhile on a worker that touches no object of the library.
-    std::jthread preparing_;
+    // Fonts and window icons, made meanwhile on a worker that touches no object of the
+    // library (joined before what it writes goes).
     std::vector<host::IconImage> preparedIcons_;
+    std::jthread preparing_;
     AnimationClock animations_;
     WindowServices services_;
     std::vector<std::function<TForm*(TComponent*)>> pending_;
