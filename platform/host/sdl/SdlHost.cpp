@@ -147,12 +147,6 @@ struct SdlHost::State final : SdlWindowLookup {
         return true;
     }
 
-    WindowId quitTarget() const override {
-        for (const auto& [id, window] : windows)
-            if (window->options().kind == WindowKind::Main) return id;
-        return kNoWindow;
-    }
-
     SdlWindow& window(WindowId id) const {
         const auto found = windows.find(id);
         if (found == windows.end()) throw std::invalid_argument("no window with id " + std::to_string(id));

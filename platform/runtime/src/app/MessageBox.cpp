@@ -104,7 +104,7 @@ void TApplication::ShowMessageBox(const std::string& text) {
     MessageBox box(*host_, owner, text);
     ++modalDepth_;
     // A nested loop: the box takes input; the other windows still repaint but take none.
-    while (!box.closed()) {
+    while (!box.closed() && !Terminated()) {
         box.paint();
         paintAll();
         host::Event e;

@@ -284,6 +284,12 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::dispatch(const host::Event& e) {
+    // Asked from outside the windows (a signal, the session ending): no window may refuse
+    // it, not even from behind an open box, which closes unanswered.
+    if (e.type == host::EventType::QuitRequested) {
+        Terminate();
+        return;
+    }
     try {
         for (TForm* f : forms_)
             if (f->WindowHandle() == e.window) {
