@@ -7,7 +7,7 @@
 namespace plat {
 
 gfx::RectF TControl::ContentRect() const {
-    return {padding_->Left(), padding_->Top(), width_ - padding_->Right(), height_ - padding_->Bottom()};
+    return {padding_.Left(), padding_.Top(), width_ - padding_.Right(), height_ - padding_.Bottom()};
 }
 
 void TControl::parentRealign() {
@@ -28,12 +28,12 @@ void TControl::Realign() {
     gfx::RectF area = ContentRect();
     const gfx::RectF full = area;
     auto place = [](TControl* c, float x, float y, float w, float h) {
-        const TBounds& m = *c->margins_;
-        c->position_->SetPoint({x + m.Left(), y + m.Top()});
+        const TBounds& m = c->margins_;
+        c->position_.SetPoint({x + m.Left(), y + m.Top()});
         c->SetSize(std::max(0.0f, w - m.Left() - m.Right()), std::max(0.0f, h - m.Top() - m.Bottom()));
     };
-    auto outerW = [](TControl* c) { return c->width_ + c->margins_->Left() + c->margins_->Right(); };
-    auto outerH = [](TControl* c) { return c->height_ + c->margins_->Top() + c->margins_->Bottom(); };
+    auto outerW = [](TControl* c) { return c->width_ + c->margins_.Left() + c->margins_.Right(); };
+    auto outerH = [](TControl* c) { return c->height_ + c->margins_.Top() + c->margins_.Bottom(); };
     const std::vector<TControl*> list = Controls();
     // First the edges, in stored order; then what fills the rest; finally the centred ones.
     for (TControl* c : list) {
@@ -85,8 +85,8 @@ void TControl::Realign() {
             case TAlignLayout::alHorzCenter:
                 place(c, area.left + (area.width() - outerW(c)) / 2, area.top, outerW(c), area.height());
                 break;
-            case TAlignLayout::alHorizontal: place(c, area.left, c->position_->Y(), area.width(), outerH(c)); break;
-            case TAlignLayout::alVertical: place(c, c->position_->X(), area.top, outerW(c), area.height()); break;
+            case TAlignLayout::alHorizontal: place(c, area.left, c->position_.Y(), area.width(), outerH(c)); break;
+            case TAlignLayout::alVertical: place(c, c->position_.X(), area.top, outerW(c), area.height()); break;
             case TAlignLayout::alFit:
             case TAlignLayout::alFitLeft:
             case TAlignLayout::alFitRight: {

@@ -52,21 +52,17 @@ const ClassInfo& TControl::StaticClass() {
 
 TControl::TControl(TComponent* owner)
     : TElement(owner),
-      position_(std::make_unique<TPosition>()),
-      scale_(std::make_unique<TPosition>(1.0f, 1.0f)),
-      rotationCenter_(std::make_unique<TPosition>(0.5f, 0.5f)),
-      padding_(std::make_unique<TBounds>()),
-      margins_(std::make_unique<TBounds>()),
-      touch_(std::make_unique<TTouchManager>()) {
+      scale_(1.0f, 1.0f),
+      rotationCenter_(0.5f, 0.5f) {
     MarkAsControl(true);
-    position_->OnChange = [this] {
+    position_.OnChange = [this] {
         TransformChanged();
         parentRealign();
     };
-    scale_->OnChange = [this] { TransformChanged(); };
-    rotationCenter_->OnChange = [this] { TransformChanged(); };
-    padding_->OnChange = [this] { Realign(); };
-    margins_->OnChange = [this] { parentRealign(); };
+    scale_.OnChange = [this] { TransformChanged(); };
+    rotationCenter_.OnChange = [this] { TransformChanged(); };
+    padding_.OnChange = [this] { Realign(); };
+    margins_.OnChange = [this] { parentRealign(); };
 }
 
 TControl::~TControl() {

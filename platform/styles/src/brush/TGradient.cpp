@@ -14,9 +14,9 @@ const ClassInfo& TGradient::StaticClass() {
 }
 
 TGradient::TGradient()
-    : start_(std::make_unique<TPosition>(0.0f, 0.0f)), stop_(std::make_unique<TPosition>(0.0f, 1.0f)) {
-    start_->OnChange = [this] { changed(); };
-    stop_->OnChange = [this] { changed(); };
+    : start_(0.0f, 0.0f), stop_(0.0f, 1.0f) {
+    start_.OnChange = [this] { changed(); };
+    stop_.OnChange = [this] { changed(); };
     points_.push_back(std::make_unique<TGradientPoint>(0xFF000000, 0.0f));
     points_.push_back(std::make_unique<TGradientPoint>(0xFFFFFFFF, 1.0f));
     for (auto& p : points_) watch(*p);
@@ -57,8 +57,8 @@ gfx::Gradient TGradient::ToGfx() const {
     g.style = style_ == TGradientStyle::gsRadial ? gfx::Gradient::Radial : gfx::Gradient::Linear;
     g.points.reserve(points_.size());
     for (const auto& p : points_) g.points.push_back({p->Color(), p->Offset()});
-    g.startPosition = {start_->X(), start_->Y()};
-    g.stopPosition = {stop_->X(), stop_->Y()};
+    g.startPosition = {start_.X(), start_.Y()};
+    g.stopPosition = {stop_.X(), stop_.Y()};
     return g;
 }
 

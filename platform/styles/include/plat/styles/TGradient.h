@@ -24,8 +24,8 @@ public:
 
     TGradientStyle Style() const { return style_; }
     void SetStyle(TGradientStyle s);
-    TPosition* StartPosition() const { return start_.get(); }
-    TPosition* StopPosition() const { return stop_.get(); }
+    TPosition* StartPosition() const { return &start_; }
+    TPosition* StopPosition() const { return &stop_; }
 
     int PointCount() const { return static_cast<int>(points_.size()); }
     TGradientPoint* Point(int index) const;  // null outside 0..PointCount()-1
@@ -44,8 +44,8 @@ private:
     void watch(TGradientPoint& point);
 
     TGradientStyle style_ = TGradientStyle::gsLinear;
-    std::unique_ptr<TPosition> start_;
-    std::unique_ptr<TPosition> stop_;
+    mutable TPosition start_;  // mutable: the const accessors hand them out
+    mutable TPosition stop_;
     std::vector<std::unique_ptr<TGradientPoint>> points_;
 };
 
