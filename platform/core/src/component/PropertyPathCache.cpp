@@ -1,21 +1,37 @@
 #include "PropertyPathCache.h"
 
+#include <cstring>
+
 #include "plat/core/TObject.h"
 
 namespace plat::detail {
 
 namespace {
 
-// FNV-1a over the characters with ASCII letters folded to lower case: names compare
-// ignoring case, and for letters, digits, "_" and "." setting bit 5 folds case and
-// nothing else.
+// Eight characters at a time, each with bit 5 set: names compare ignoring case, and for
+// letters, digits, "_" and "." setting bit 5 folds case and nothing else. The fold may make
+// other characters meet too; the comparison after the probe tells them apart.
+std::uint64_t mixed(std::uint64_t x) {
+    x *= 0xBF58476D1CE4E5B9ull;
+    return x ^ (x >> 31);
+}
+
 std::uint64_t foldedHash(std::string_view path, const ClassInfo& rootClass) {
-    std::uint64_t hash = 14695981039346656037ull ^ reinterpret_cast<std::uintptr_t>(&rootClass);
-    for (const char c : path) {
-        hash ^= static_cast<unsigned char>(c) | 0x20u;
-        hash *= 1099511628211ull;
+    constexpr std::uint64_t kFold = 0x2020202020202020ull;
+    std::uint64_t hash = mixed(reinterpret_cast<std::uintptr_t>(&rootClass) ^ path.size());
+    const char* at = path.data();
+    std::size_t left = path.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        hash = mixed(hash ^ (word | kFold));
     }
-    return hash ^ (hash >> 29);
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, left);
+        hash = mixed(hash ^ (word | kFold));
+    }
+    return hash;
 }
 
 bool samePath(std::string_view known, std::string_view path) {
