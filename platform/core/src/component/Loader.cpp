@@ -10,6 +10,7 @@
 #include "plat/core/PropertyPath.h"
 #include "plat/core/TElement.h"
 #include "plat/graphics/Color.h"
+#include "PropertyPathCache.h"
 
 namespace plat {
 
@@ -211,16 +212,17 @@ private:
 
     // In the state pass an event is only noted in `events`, to be bound in the second.
     bool applyProperty(TObject& object, const Property& p, bool eventsPass, bool& events) {
-        PropertyRef ref = findProperty(object, p.name);
-        if (!ref) {
+        TObject* owner = nullptr;
+        const PropertyInfo* const found = detail::findPropertyIn(object, p.name, owner);
+        if (!found) {
             if (!eventsPass) skip(p.line, "unknown property " + std::string(p.name));
             return true;
         }
-        const bool isEvent = ref.kind() == PropertyKind::Event;
+        const bool isEvent = found->kind == PropertyKind::Event;
         if (isEvent) events = true;
         if (isEvent != eventsPass) return true;
-        const PropertyInfo& info = *ref.info();
-        TObject& holder = *ref.object();
+        const PropertyInfo& info = *found;
+        TObject& holder = *owner;
         switch (info.kind) {
             case PropertyKind::Event: return bindEvent(holder, info, p);
             case PropertyKind::Reference:

@@ -21,10 +21,17 @@ detail::PropertyPathCache& newCacheForThisThread() {
 }
 }  // namespace
 
-PropertyRef findProperty(TObject& object, std::string_view path) {
-    thread_local detail::PropertyPathCache* cache = nullptr;
+const PropertyInfo* detail::findPropertyIn(TObject& object, std::string_view path, TObject*& holder) {
+    thread_local PropertyPathCache* cache = nullptr;
     if (!cache) cache = &newCacheForThisThread();
-    return cache->find(object, path);
+    return cache->find(object, path, holder);
+}
+
+PropertyRef findProperty(TObject& object, std::string_view path) {
+    TObject* holder = nullptr;
+    const PropertyInfo* info = detail::findPropertyIn(object, path, holder);
+    if (!info) return {};
+    return {holder, info};
 }
 
 PropertyRef detail::findPropertyByName(TObject& object, std::string_view path) {

@@ -16,6 +16,26 @@ std::uint64_t mixed(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// The last `left` (1 to 7) characters as one word, read in whole loads: gathering them
+// byte by byte into memory and reading that back stalls on every short name.
+std::uint64_t lastWord(std::string_view path, std::size_t left) {
+    const char* end = path.data() + path.size();
+    if (path.size() >= 8) {
+        std::uint64_t word;  // overlaps the word before; the same for the same path
+        std::memcpy(&word, end - 8, 8);
+        return word;
+    }
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    if (left >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, end - left, 4);
+        std::memcpy(&last, end - 4, 4);
+        return std::uint64_t{first} | std::uint64_t{last} << 32;
+    }
+    const char* start = end - left;
+    return byte(start[0]) | byte(start[left / 2]) << 8 | byte(start[left - 1]) << 16;
+}
+
 std::uint64_t foldedHash(std::string_view path, const ClassInfo& rootClass) {
     constexpr std::uint64_t kFold = 0x2020202020202020ull;
     std::uint64_t hash = mixed(reinterpret_cast<std::uintptr_t>(&rootClass) ^ path.size());
@@ -26,11 +46,7 @@ std::uint64_t foldedHash(std::string_view path, const ClassInfo& rootClass) {
         std::memcpy(&word, at, 8);
         hash = mixed(hash ^ (word | kFold));
     }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, left);
-        hash = mixed(hash ^ (word | kFold));
-    }
+    if (left > 0) hash = mixed(hash ^ (lastWord(path, left) | kFold));
     return hash;
 }
 
@@ -40,20 +56,28 @@ bool samePath(std::string_view known, std::string_view path) {
 
 }  // namespace
 
-PropertyRef PropertyPathCache::find(TObject& object, std::string_view path) {
+namespace {
+const PropertyInfo* byName(TObject& object, std::string_view path, TObject*& holder) {
+    const PropertyRef ref = findPropertyByName(object, path);
+    holder = ref.object();
+    return ref.info();
+}
+}  // namespace
+
+const PropertyInfo* PropertyPathCache::find(TObject& object, std::string_view path, TObject*& holder) {
     const ClassInfo& rootClass = object.classInfo();
     const std::uint64_t hash = foldedHash(path, rootClass);
     const Entry* entry = lookup(rootClass, path, hash);
     if (!entry) entry = resolve(object, path, hash);
-    if (!entry) return findPropertyByName(object, path);
+    if (!entry) return byName(object, path, holder);
 
-    TObject* holder = &object;
+    holder = &object;
     const std::size_t last = entry->segments - 1u;
     for (std::size_t i = 0;; ++i) {
-        if (i > 0 && &holder->classInfo() != entry->holders[i]) return findPropertyByName(object, path);
-        if (i == last) return {holder, entry->properties[i]};
+        if (i > 0 && &holder->classInfo() != entry->holders[i]) return byName(object, path, holder);
+        if (i == last) return entry->properties[i];
         holder = entry->properties[i]->as<ObjectAccessor>().get(*holder);
-        if (!holder) return {};
+        if (!holder) return nullptr;
     }
 }
 

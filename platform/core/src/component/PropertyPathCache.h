@@ -17,10 +17,15 @@ namespace plat::detail {
 // The same search segment by segment, without the cache.
 PropertyRef findPropertyByName(TObject& object, std::string_view path);
 
+// findProperty() with its result in two halves: the property, null when the path names
+// none, and in `holder` the object that has it. The loader asks this for every property;
+// a PropertyRef returned whole went through memory on its way out.
+const PropertyInfo* findPropertyIn(TObject& object, std::string_view path, TObject*& holder);
+
 class PropertyPathCache {
 public:
-    // The property the path names on `object`, or an empty ref.
-    PropertyRef find(TObject& object, std::string_view path);
+    // The property the path names on `object` and the object holding it, or null.
+    const PropertyInfo* find(TObject& object, std::string_view path, TObject*& holder);
 
 private:
     // Longer paths are resolved by name each time; no published path comes near this.
