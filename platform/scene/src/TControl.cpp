@@ -214,7 +214,11 @@ void TControl::RemoveElement(TElement* child) {
     }
     TElement::RemoveElement(child);
     PaintBoundsChanged();
-    if (!IsLoading() && !IsDestroying()) Realign();
+    // A tree going as a whole (its owner destroying what it owns, this control among them)
+    // is not laid out again for every child that leaves before it.
+    const TComponent* owner = Owner();
+    const bool goingTogether = owner && owner->IsDestroying() && child->Owner() == owner;
+    if (!IsLoading() && !IsDestroying() && !goingTogether) Realign();
 }
 
 void TControl::ParentChanged() {

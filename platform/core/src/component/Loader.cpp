@@ -132,7 +132,13 @@ public:
             delete component;
             return fail(node.line, "class " + std::string(node.className) + " cannot be placed in a tree"), nullptr;
         }
-        if (!firstCreated_) firstCreated_ = element;
+        if (!firstCreated_) {
+            firstCreated_ = element;
+            // The first object owns every other one unless the caller named an owner.
+            const std::size_t objects = objectsIn(node);
+            created_.reserve(objects);
+            if (owner == nullptr) element->ReserveComponents(objects - 1);
+        }
         element->BeginLoading();
         created_.push_back(element);
         if (parent) element->SetParent(parent);
@@ -180,7 +186,14 @@ private:
 
     void skip(int line, std::string message) { report_.skipped.push_back({line, std::move(message)}); }
 
+    static std::size_t objectsIn(const ObjectNode& node) {
+        std::size_t count = 1;
+        for (const ObjectNode& child : node.children) count += objectsIn(child);
+        return count;
+    }
+
     bool loadChildren(TElement& parent, const ObjectNode& node) {
+        if (!node.children.empty()) parent.ReserveChildren(node.children.size());
         for (const ObjectNode& child : node.children)
             if (!createTree(child, &parent)) return false;
         return true;
