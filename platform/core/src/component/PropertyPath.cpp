@@ -1,31 +1,9 @@
 #include "plat/core/PropertyPath.h"
 
-#include <memory>
-#include <mutex>
-#include <vector>
-
 #include "PropertyPathCache.h"
 #include "plat/core/TObject.h"
 
 namespace plat {
-
-namespace {
-// One cache per thread, so that texts read on two threads at once share nothing and take
-// no lock per property. Each is kept for the whole run (a few hundred entries, and classes
-// never go away), reachable from here: objects may still be loaded while statics go.
-detail::PropertyPathCache& newCacheForThisThread() {
-    static std::mutex guard;
-    static auto* caches = new std::vector<std::unique_ptr<detail::PropertyPathCache>>;
-    const std::lock_guard lock(guard);
-    return *caches->emplace_back(std::make_unique<detail::PropertyPathCache>());
-}
-}  // namespace
-
-const PropertyInfo* detail::findPropertyIn(TObject& object, std::string_view path, TObject*& holder) {
-    thread_local PropertyPathCache* cache = nullptr;
-    if (!cache) cache = &newCacheForThisThread();
-    return cache->find(object, path, holder);
-}
 
 PropertyRef findProperty(TObject& object, std::string_view path) {
     TObject* holder = nullptr;

@@ -1,6 +1,8 @@
 #include "PropertyPathCache.h"
 
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 #include "plat/core/TObject.h"
 
@@ -50,11 +52,38 @@ std::uint64_t foldedHash(std::string_view path, const ClassInfo& rootClass) {
     return hash;
 }
 
+// Equal bytes, compared a word at a time in place: paths are short, and a call to the
+// library's comparison cost more than comparing them.
+bool sameBytes(const char* a, const char* b, std::size_t size) {
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        if (x != y) return false;
+    }
+    for (; at < size; ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
 bool samePath(std::string_view known, std::string_view path) {
-    return known == path || equalsIgnoringAsciiCase(known, path);
+    if (known.size() != path.size()) return false;
+    return sameBytes(known.data(), path.data(), path.size()) || equalsIgnoringAsciiCase(known, path);
 }
 
 }  // namespace
+
+inline const PropertyPathCache::Entry* PropertyPathCache::lookup(const ClassInfo& rootClass, std::string_view path,
+                                                                 std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint32_t slot = slots_[at];
+        if (slot == 0) return nullptr;
+        const Entry& entry = entries_[slot - 1];
+        if (entry.hash == hash && entry.rootClass == &rootClass && samePath(entry.path, path)) return &entry;
+    }
+}
 
 namespace {
 const PropertyInfo* byName(TObject& object, std::string_view path, TObject*& holder) {
@@ -81,16 +110,6 @@ const PropertyInfo* PropertyPathCache::find(TObject& object, std::string_view pa
     }
 }
 
-const PropertyPathCache::Entry* PropertyPathCache::lookup(const ClassInfo& rootClass, std::string_view path,
-                                                          std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const std::uint32_t slot = slots_[at];
-        if (slot == 0) return nullptr;
-        const Entry& entry = entries_[slot - 1];
-        if (entry.hash == hash && entry.rootClass == &rootClass && samePath(entry.path, path)) return &entry;
-    }
-}
 
 // Paths that do not resolve are not kept: they are faults, reported where they occur,
 // and keeping them would let a text fill the table with names of its own invention.
@@ -134,6 +153,24 @@ void PropertyPathCache::grow() {
         while (slots_[at] != 0) at = (at + 1) & mask;
         slots_[at] = static_cast<std::uint32_t>(i + 1);
     }
+}
+
+namespace {
+// One cache per thread, so that texts read on two threads at once share nothing and take
+// no lock per property. Each is kept for the whole run (a few hundred entries, and classes
+// never go away), reachable from here: objects may still be loaded while statics go.
+PropertyPathCache& newCacheForThisThread() {
+    static auto* guard = new std::mutex;
+    static auto* caches = new std::vector<std::unique_ptr<PropertyPathCache>>;
+    const std::lock_guard lock(*guard);
+    return *caches->emplace_back(std::make_unique<PropertyPathCache>());
+}
+}  // namespace
+
+const PropertyInfo* findPropertyIn(TObject& object, std::string_view path, TObject*& holder) {
+    thread_local PropertyPathCache* cache = nullptr;
+    if (!cache) cache = &newCacheForThisThread();
+    return cache->find(object, path, holder);
 }
 
 }  // namespace plat::detail
