@@ -1,6 +1,9 @@
 // Alignment: aligned children laid out in the control's content rectangle.
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "plat/scene/TControl.h"
 
@@ -34,7 +37,18 @@ void TControl::Realign() {
     };
     auto outerW = [](TControl* c) { return c->width_ + c->margins_.Left() + c->margins_.Right(); };
     auto outerH = [](TControl* c) { return c->height_ + c->margins_.Top() + c->margins_.Bottom(); };
-    const std::vector<TControl*> list = Controls();
+    // The controls among the children as they are now, kept apart from the list that
+    // placing them might change; on the stack for the few that most controls have.
+    std::array<TControl*, 16> few;
+    std::size_t count = 0;
+    for (TElement* e : children)
+        if (TControl* c = AsControl(e)) {
+            if (count < few.size()) few[count] = c;
+            ++count;
+        }
+    std::vector<TControl*> many;
+    if (count > few.size()) many = Controls();
+    const std::span<TControl* const> list = many.empty() ? std::span<TControl* const>(few.data(), count) : many;
     // First the edges, in stored order; then what fills the rest; finally the centred ones.
     for (TControl* c : list) {
         if (!c->visible_) continue;
