@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plat/core/Notation.h"
+#include "plat/core/ObjectRegion.h"
 #include "plat/core/Resources.h"
 #include "plat/styles/RegisterStyleClasses.h"
 #include "plat/styles/IStyledControl.h"
@@ -119,7 +120,12 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
     }
     const notation::ObjectNode& node = read.document().root;
     LoadReport report;
-    std::unique_ptr<TElement> root(loadNew(node, LoadOptions{}, report));
+    std::unique_ptr<TElement> root;
+    {
+        // The book's objects are made at once and mostly go together.
+        const ObjectRegionScope region;
+        root.reset(loadNew(node, LoadOptions{}, report));
+    }
     if (!root) {
         refuse(report.error.line, report.error.message);
         return false;
