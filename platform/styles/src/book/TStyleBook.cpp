@@ -1,6 +1,7 @@
 #include "plat/styles/TStyleBook.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "plat/core/Notation.h"
 #include "plat/core/ObjectRegion.h"
@@ -17,6 +18,13 @@ std::vector<const TStyleBook*>& loadedBooks() {
     // Never destroyed, so books that outlive static teardown can still leave it.
     static auto* books = new std::vector<const TStyleBook*>;
     return *books;
+}
+
+// Books may be read on two threads at once; their joining and leaving the list must not
+// tear it. (Walking the list while another thread changes it is for the caller to avoid.)
+std::mutex& loadedBooksGuard() {
+    static auto* guard = new std::mutex;
+    return *guard;
 }
 
 bool matchesKey(const TElement& e, std::string_view key) {
@@ -169,6 +177,7 @@ void TStyleBook::refuse(int line, std::string message) {
 }
 
 void TStyleBook::listLoaded(bool listed) {
+    const std::lock_guard lock(loadedBooksGuard());
     auto& books = loadedBooks();
     books.erase(std::remove(books.begin(), books.end(), this), books.end());
     if (listed && !unlisted_) books.push_back(this);
