@@ -55,21 +55,19 @@ std::uint64_t foldedHash(std::string_view path, const ClassInfo& rootClass) {
 // Equal bytes, compared a word at a time in place: paths are short, and a call to the
 // library's comparison cost more than comparing them.
 bool sameBytes(const char* a, const char* b, std::size_t size) {
-    std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + at, 8);
-        std::memcpy(&y, b + at, 8);
-        if (x != y) return false;
+    const auto word = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            if (word(a + at) != word(b + at)) return false;
+        return word(a + size - 8) == word(b + size - 8);  // the last eight, overlapping
     }
-    for (; at < size; ++at)
+    for (std::size_t at = 0; at < size; ++at)
         if (a[at] != b[at]) return false;
     return true;
-}
-
-bool samePath(std::string_view known, std::string_view path) {
-    if (known.size() != path.size()) return false;
-    return sameBytes(known.data(), path.data(), path.size()) || equalsIgnoringAsciiCase(known, path);
 }
 
 }  // namespace
@@ -81,7 +79,10 @@ inline const PropertyPathCache::Entry* PropertyPathCache::lookup(const ClassInfo
         const std::uint32_t slot = slots_[at];
         if (slot == 0) return nullptr;
         const Entry& entry = entries_[slot - 1];
-        if (entry.hash == hash && entry.rootClass == &rootClass && samePath(entry.path, path)) return &entry;
+        if (entry.hash != hash || entry.rootClass != &rootClass || entry.pathSize != path.size()) continue;
+        const char* known = path.size() <= kHeldCharacters ? entry.heldPath : entry.path;
+        if (sameBytes(known, path.data(), path.size()) || equalsIgnoringAsciiCase({entry.path, path.size()}, path))
+            return &entry;
     }
 }
 
@@ -103,9 +104,10 @@ const PropertyInfo* PropertyPathCache::find(TObject& object, std::string_view pa
     holder = &object;
     const std::size_t last = entry->segments - 1u;
     for (std::size_t i = 0;; ++i) {
-        if (i > 0 && &holder->classInfo() != entry->holders[i]) return byName(object, path, holder);
-        if (i == last) return entry->properties[i];
-        holder = entry->properties[i]->as<ObjectAccessor>().get(*holder);
+        const Step& step = entry->steps[i];
+        if (i > 0 && &holder->classInfo() != step.holder) return byName(object, path, holder);
+        if (i == last) return step.property;
+        holder = step.property->as<ObjectAccessor>().get(*holder);
         if (!holder) return nullptr;
     }
 }
@@ -125,8 +127,7 @@ const PropertyPathCache::Entry* PropertyPathCache::resolve(TObject& object, std:
         const std::size_t dot = rest.find('.');
         const PropertyInfo* info = holder->classInfo().findProperty(rest.substr(0, dot));
         if (!info) return nullptr;
-        entry.holders[entry.segments] = &holder->classInfo();
-        entry.properties[entry.segments] = info;
+        entry.steps[entry.segments] = {info, &holder->classInfo()};
         ++entry.segments;
         if (dot == std::string_view::npos) break;
         if (info->kind != PropertyKind::Object) return nullptr;
@@ -134,7 +135,9 @@ const PropertyPathCache::Entry* PropertyPathCache::resolve(TObject& object, std:
         if (!holder) return nullptr;
         rest.remove_prefix(dot + 1);
     }
-    entry.path = std::string(path);
+    entry.path = paths_.emplace_back(path).data();
+    entry.pathSize = static_cast<std::uint32_t>(path.size());
+    if (path.size() <= kHeldCharacters) std::memcpy(entry.heldPath, path.data(), path.size());
 
     if ((entries_.size() + 1) * 2 > slots_.size()) grow();
     entries_.push_back(std::move(entry));
