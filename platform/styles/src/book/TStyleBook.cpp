@@ -28,7 +28,7 @@ std::mutex& loadedBooksGuard() {
 }
 
 bool matchesKey(const TElement& e, std::string_view key) {
-    return equalsIgnoringAsciiCase(e.StyleName(), key) && !dynamic_cast<const TStyleDescription*>(&e);
+    return equalsIgnoringAsciiCase(e.StyleName(), key) && !e.InheritsFrom(TStyleDescription::StaticClass());
 }
 
 std::function<void(const std::string&)>& platformWarning() {
@@ -141,8 +141,10 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
     // A style made for other platforms is refused as a whole.
     const auto& children = root->Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto* description = dynamic_cast<const TStyleDescription*>(children[i]);
-        if (!description || description->SuitsThisPlatform()) continue;
+        // The registry knows every object's class; asking it spares a dynamic_cast per object.
+        if (!children[i]->InheritsFrom(TStyleDescription::StaticClass())) continue;
+        const auto* description = static_cast<const TStyleDescription*>(children[i]);
+        if (description->SuitsThisPlatform()) continue;
         const int line = i < node.children.size() ? node.children[i].line : node.line;
         const std::string& name = description->DescriptionName();
         std::string warning = "The style ";
