@@ -38,7 +38,10 @@ std::vector<const plat::TControl*> targets(const TForm1& f) {
 
 }  // namespace
 
-UserSession::UserSession() : driver_(std::make_unique<showcase::testing::ShowcaseDriver>()) {}
+UserSession::UserSession() : UserSession(SessionActions{}) {}
+
+UserSession::UserSession(SessionActions actions)
+    : driver_(std::make_unique<showcase::testing::ShowcaseDriver>()), actions_(actions) {}
 
 UserSession::~UserSession() = default;
 
@@ -67,7 +70,10 @@ std::string UserSession::step(ByteStream& s) {
     };
     float x = 0, y = 0;
     std::string name;
-    switch (s.pick(14)) {
+    std::size_t action = s.pick(14);
+    // A left-out kind becomes a pointer move.
+    if ((action == 7 && !actions_.typing) || (action == 10 && !actions_.resizing)) action = 0;
+    switch (action) {
         case 0:
             point(x, y);
             h.mouseMove(w, x, y);

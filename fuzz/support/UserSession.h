@@ -17,9 +17,17 @@ class ShowcaseDriver;
 
 namespace fuzzing {
 
+// Kinds of action a session can leave out, so a long session can hold the window at one
+// size or keep its hands off the keyboard's text.
+struct SessionActions {
+    bool typing = true;    // typed text
+    bool resizing = true;  // the window's size
+};
+
 class UserSession {
 public:
     UserSession();
+    explicit UserSession(SessionActions actions);
     ~UserSession();
 
     // Plays the whole stream. Returns the first broken rule, with the step that broke it,
@@ -37,6 +45,7 @@ private:
     void deliver();
 
     std::unique_ptr<showcase::testing::ShowcaseDriver> driver_;
+    SessionActions actions_;
 };
 
 }  // namespace fuzzing

@@ -44,6 +44,8 @@ public:
 
     // Message boxes shown so far, answered with OK as soon as they open.
     const std::vector<std::string>& messages() const { return messages_; }
+    // Lets go of the record, for sessions too long to keep every box they saw.
+    void forgetMessages() { messages_.clear(); }
 
 private:
     plat::host::HeadlessHost* host_ = nullptr;

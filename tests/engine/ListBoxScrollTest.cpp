@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "FrameImage.h"
 #include "ShowcaseDriver.h"
@@ -114,6 +117,46 @@ TEST_F(ListBoxScroll, DraggingTheThumbScrollsInProportionAndStopsAtTheEnds) {
     EXPECT_FALSE(thumb().IsPressed());
     EXPECT_FLOAT_EQ(list.ListItems(list.Count() - 1)->Position()->Y() + list.ItemHeight(),
                     1 + bar().ViewportSize());
+}
+
+// A selected row scrolled partly out of view stays inside the list's frame: the frame's
+// top and bottom lines look the same before and after.
+TEST_F(ListBoxScroll, ScrolledRowsStayInsideTheFrame) {
+    driver.clickOn(*list.ListItems(0));
+    ASSERT_EQ(list.ItemIndex(), 0);
+    const PointF topLeft = list.LocalToAbsolute({0, 0});  // in the frame's pixels
+    const int left = static_cast<int>(topLeft.x) + 2;
+    const int right = static_cast<int>(bar().LocalToAbsolute({0, 0}).x) - 2;
+    const int top = static_cast<int>(topLeft.y);
+    const int bottom = top + static_cast<int>(list.Height()) - 1;
+    auto frameLines = [&] {
+        const Image shown = toImage(driver.host().frame(driver.window()));
+        std::vector<std::uint32_t> lines;
+        for (int y : {top, bottom})
+            for (int x = left; x < right; ++x) lines.push_back(shown.at(x, y));
+        return lines;
+    };
+    const auto before = frameLines();
+    // The first row (selected, so filled) straddles the top line, then stands above the
+    // visible ones.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"half a row by the thumb", [&] {
+             const auto grip = centre(thumb());
+             const float travel = bar().Track()->Height() - thumb().Height();
+             const float dy = list.ItemHeight() / 2 / maxScroll() * travel;
+             driver.press(grip.x, grip.y);
+             driver.move(grip.x, grip.y + dy);
+             driver.release(grip.x, grip.y + dy);
+         }},
+        {"a row more by the arrow", [&] { driver.clickOn(*bar().MoreButton()); }},
+    };
+    for (const auto& [what, act] : steps) {
+        SCOPED_TRACE(what);
+        act();
+        driver.pump();
+        ASSERT_GT(list.ScrollOffset(), 1);
+        EXPECT_EQ(frameLines(), before);
+    }
 }
 
 // A finger pan over rows that do not fit scrolls them, and a pan that scrolls goes no

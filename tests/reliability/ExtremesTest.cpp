@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ShowcaseDriver.h"
 #include "ShowcaseInvariants.h"
+#include "plat/graphics/Text.h"
 #include "plat/runtime/TApplication.h"
 
 namespace {
@@ -30,6 +35,53 @@ void wheelPanel(ShowcaseDriver& d, int turns, int delta) {
 void clickTimes(ShowcaseDriver& d, const plat::TControl& c, int times) {
     const plat::gfx::PointF p = c.LocalToAbsolute({c.Width() / 2, c.Height() / 2});
     for (int i = 0; i < times; ++i) d.host().click(d.window(), p.x, p.y);
+    settle(d);
+}
+
+// What the message boxes said, newest last, as the rows below answered them.
+std::vector<std::string>& boxesSeen() {
+    static std::vector<std::string> said;
+    return said;
+}
+
+// Answers every box with Enter as the driver does, the newest first (its loop is the one
+// waiting), noting what each said; the first time a box is open, `meanwhile` acts on the
+// window instead and the box is answered after.
+void answerBoxes(ShowcaseDriver& d, std::function<void(host::WindowId box)> meanwhile) {
+    boxesSeen().clear();
+    host::HeadlessHost& h = d.host();
+    h.setIdleHook([&h, meanwhile = std::move(meanwhile), heard = std::vector<host::WindowId>{}]() mutable {
+        const std::vector<host::WindowId> windows = h.windows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+            if (h.options(*it).kind != host::WindowKind::Dialog || !h.isShown(*it)) continue;
+            if (std::find(heard.begin(), heard.end(), *it) == heard.end()) {
+                heard.push_back(*it);
+                boxesSeen().push_back(h.options(*it).accessibleText);
+            }
+            if (meanwhile) {
+                const auto act = std::exchange(meanwhile, nullptr);
+                act(*it);
+                if (h.pendingEvents()) return true;
+            }
+            h.keyDown(*it, host::Key::Enter);
+            return true;
+        }
+        return false;
+    });
+}
+
+bool anyBoxShown(ShowcaseDriver& d) {
+    for (host::WindowId w : d.host().windows())
+        if (d.host().options(w).kind == host::WindowKind::Dialog && d.host().isShown(w)) return true;
+    return false;
+}
+
+// A right-button stroke from right to left across the window's empty middle: "Hello".
+void strokeHello(ShowcaseDriver& d) {
+    std::vector<host::StrokePoint> points;
+    for (int i = 0; i < 12; ++i)
+        points.push_back({620.0f - 200.0f * static_cast<float>(i) / 11, 200 + d.menuHeight(), 0.3 * i / 11});
+    d.host().stroke(d.window(), host::StrokeTool::RightButton, points);
     settle(d);
 }
 
@@ -128,6 +180,25 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
              EXPECT_EQ(d.form().Edit1->Text(), "");
              EXPECT_EQ(d.form().Label1->Text(), "");
          }},
+        {"a megabyte pasted into the edit box, then typed at",
+         [](ShowcaseDriver& d) {
+             d.clickOn(*d.form().Edit1);
+             d.host().setClipboardText(std::string(std::size_t{1} << 20, 'w'));
+             d.key(host::Key::A, host::kControl);
+             d.key(host::Key::V, host::kControl);
+             const std::size_t before = plat::gfx::textCacheStats().bytesLaidOut;
+             d.type("ok");
+             d.key(host::Key::Home);
+             d.type("<");
+             EXPECT_LT(plat::gfx::textCacheStats().bytesLaidOut - before, std::size_t{16} << 10)
+                 << "three keystrokes laid out the megabyte";
+         },
+         [](ShowcaseDriver& d) {
+             const std::string expected = "<" + std::string(std::size_t{1} << 20, 'w') + "ok";
+             EXPECT_TRUE(d.form().Edit1->Text() == expected);
+             EXPECT_TRUE(d.form().Label1->Text() == expected);
+             EXPECT_EQ(d.form().Edit1->CaretPosition(), 1u);
+         }},
         {"a style switch while a button's transition runs",
          [](ShowcaseDriver& d) {
              // A click leaves the button's press and hover transitions running.
@@ -159,6 +230,63 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
              plat::Application->ProcessMessages();
          },
          [](ShowcaseDriver&) { EXPECT_TRUE(plat::Application->Terminated()); }, true},
+        // As on a desktop, the window behind a box open on it does not close: the request is
+        // refused, not kept for later; once the box is answered, the next one closes it.
+        {"the window closed with a message box open",
+         [](ShowcaseDriver& d) {
+             answerBoxes(d, [&d](host::WindowId) { d.host().requestClose(d.window()); });
+             strokeHello(d);
+             EXPECT_EQ(boxesSeen(), std::vector<std::string>{"Hello"});
+             EXPECT_FALSE(plat::Application->Terminated()) << "closed from behind its box";
+             EXPECT_FALSE(anyBoxShown(d));
+             d.clickOn(*d.form().Button1);
+             EXPECT_EQ(d.form().Label1->Text(), "Hello World!") << "the window answers once the box is";
+             d.host().requestClose(d.window());
+             plat::Application->ProcessMessages();
+         },
+         [](ShowcaseDriver&) {
+             EXPECT_TRUE(plat::Application->Terminated());
+             EXPECT_EQ(boxesSeen().size(), 1u) << "no box for the close";
+         },
+         true},
+        // The window is resized while the "Hello" box is open; a resize handler throws. Its
+        // report opens over the first box and is answered first; the layout is finished.
+        {"a handler's exception while a message box is already open",
+         [](ShowcaseDriver& d) {
+             d.form().Panel2->OnResize =
+                 plat::TNotifyEvent(nullptr, [](plat::TObject*, plat::TObject*) { throw std::runtime_error("no room"); });
+             answerBoxes(d, [&d](host::WindowId) { d.host().resize(d.window(), 800, 600); });
+             strokeHello(d);
+             d.form().Panel2->OnResize = {};
+         },
+         [](ShowcaseDriver& d) {
+             EXPECT_EQ(boxesSeen(), (std::vector<std::string>{"Hello", "no room"}));
+             EXPECT_FALSE(anyBoxShown(d));
+             EXPECT_FALSE(plat::Application->InModalBox());
+             const plat::TControl& bar = *d.form().StatusBar1;
+             EXPECT_EQ(d.form().Panel2->Width(), 800.0f);
+             EXPECT_EQ(bar.Width(), 800.0f) << "the controls after the handler are laid out too";
+             EXPECT_EQ(bar.Position()->Y() + bar.Height(), 600.0f - d.menuHeight());
+             // The window's checks read the boxes the driver answered; the row answered these itself.
+         }},
+        // The press that begins a stroke (by pen, finger or right button alike) closes the
+        // list before the box opens, and the window takes no input while a box is open:
+        // a list and a box are never open together.
+        {"a message box opened while the drop-down is open",
+         [](ShowcaseDriver& d) {
+             d.clickOn(*d.form().ComboBox1);
+             ASSERT_TRUE(d.form().ComboBox1->IsDroppedDown());
+             answerBoxes(d, {});
+             strokeHello(d);
+         },
+         [](ShowcaseDriver& d) {
+             EXPECT_EQ(boxesSeen(), std::vector<std::string>{"Hello"});
+             EXPECT_FALSE(anyBoxShown(d));
+             EXPECT_FALSE(d.form().ComboBox1->IsDroppedDown()) << "the stroke outside the list closes it";
+             d.clickOn(*d.form().ComboBox1);
+             EXPECT_TRUE(d.form().ComboBox1->IsDroppedDown()) << "and the list opens again";
+             d.clickOn(*d.form().ComboBox1);
+         }},
     };
     for (const Extreme& e : extremes) {
         SCOPED_TRACE(e.name);

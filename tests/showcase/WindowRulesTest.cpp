@@ -203,5 +203,64 @@ TEST(LostCapture, APressCutShortByTheWindowLosingFocusClicksNothing) {
     }
 }
 
+// A finger or pen held down when the window loses the focus never lifts for it: the next
+// contact leads, and whatever the held one was doing ends.
+TEST(LostCapture, AContactCutShortByTheWindowLosingFocusLeavesTheNextTouchWorking) {
+    struct Held {
+        const char* what;
+        const char* control;
+        bool pen;
+        float dy;  // how far it moved before the focus went
+    };
+    const Held cases[] = {
+        {"a finger pressing a check box", "CheckBox2", false, 0},
+        {"a pen pressing a button", "Button1", true, 0},
+        {"a finger resting on the list", "ListBox1", false, 0},
+        {"a finger panning the list", "ListBox1", false, -30},
+    };
+    for (const Held& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowcaseDriver driver;
+        auto& h = driver.host();
+        const auto w = driver.window();
+        auto* control = dynamic_cast<plat::TControl*>(driver.form().FindComponent(c.control));
+        ASSERT_NE(control, nullptr);
+        const auto p = driver.centreOf(*control);
+        const float y = p.y + driver.menuHeight();
+        if (c.pen) h.penDown(w, 3, p.x, y);
+        else h.touchDown(w, 7, p.x, y);
+        for (int step = 1; step <= 3 && c.dy != 0; ++step) {
+            h.advance(0.05);
+            h.touchMove(w, 7, p.x, y + c.dy * static_cast<float>(step) / 3);
+        }
+        driver.pump();
+        const std::size_t boxes = driver.messages().size();  // a pan over the list says "Hello"
+        EXPECT_EQ(boxes > 0, c.dy != 0);
+        plat::host::Event lost;
+        lost.type = plat::host::EventType::FocusLost;
+        lost.window = w;
+        h.inject(lost);
+        driver.pump();
+        EXPECT_FALSE(control->IsPressed());
+        // Another finger taps the first check box.
+        auto& box = *driver.form().CheckBox1;
+        const bool checked = box.IsChecked();
+        const auto b = driver.centreOf(box);
+        h.advance(0.5);
+        h.touchDown(w, 9, b.x, b.y + driver.menuHeight());
+        h.touchUp(w, 9, b.x, b.y + driver.menuHeight());
+        driver.pump();
+        EXPECT_NE(box.IsChecked(), checked) << "the next touch works the controls";
+        EXPECT_EQ(driver.messages().size(), boxes) << "the cut-short contact raises nothing more";
+        // Its lift, should it arrive after all, clicks nothing.
+        const std::string said = driver.form().Label1->Text();
+        if (c.pen) h.penUp(w, 3, p.x, y);
+        else h.touchUp(w, 7, p.x, y + c.dy);
+        driver.pump();
+        EXPECT_EQ(driver.form().Label1->Text(), said);
+        EXPECT_EQ(driver.messages().size(), boxes);
+    }
+}
+
 }  // namespace
 }  // namespace showcase::testing

@@ -4,6 +4,7 @@
 
 #include "CanvasGuards.h"
 #include "TextLayoutCache.h"
+#include "WrappedPart.h"
 #include "plat/graphics/Canvas.h"
 
 namespace plat::gfx {
@@ -15,10 +16,15 @@ void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font,
     if (alphaOf(shown) == 0) return;
 
     TextLayoutCache& cache = TextLayoutCache::forThisThread();
-    KeptLayout& kept = cache.get(utf8, font, options, box.width(), box.height());
+    // A wrapped text far longer than the box is laid out only as far as the box shows it,
+    // and shown from its start: its middle or end would need all of it laid out.
+    const WrappedPart part = wrappedPartShown(cache, utf8, font, options, box.width(), box.height());
+    TextOptions used = options;
+    if (part.cut) used.vertical = TextAlign::Leading;
+    KeptLayout& kept = cache.get(part.text, font, used, box.width(), box.height());
     cache.prepareFor(kept, cr_);
 
-    const RectF placed = placeText(box, kept.size, options);
+    const RectF placed = placeText(box, kept.size, used);
     double x = placed.left - kept.logicalOrigin.x, y = placed.top - kept.logicalOrigin.y;
     // Unturned text starts on a whole pixel of the surface: its baseline then sits on the
     // pixel grid and stems stay crisp instead of smeared over two rows. (Cairo's device

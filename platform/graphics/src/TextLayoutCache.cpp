@@ -77,8 +77,12 @@ void TextLayoutCache::readExtents(KeptLayout& kept) {
                                static_cast<float>(ink.width) * s, static_cast<float>(ink.height) * s);
 }
 
-KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const TextOptions& options, float boxWidth,
+KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const TextOptions& given, float boxWidth,
                                  float boxHeight) {
+    // A layout does not depend on where it is placed up and down: texts that differ only
+    // in that share one.
+    TextOptions options = given;
+    options.vertical = TextAlign::Leading;
     const int width = layoutWidth(options, boxWidth);
     const int height = layoutHeight(options, boxHeight);
     const std::size_t hash = hashOf(text, font, options, width, height);
@@ -95,12 +99,15 @@ KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const 
     Entry entry{hash, std::string(text), font, options, width, height, {}};
     entry.kept.layout = buildLayout({fontMap_, fontOptions_, entry.text, font, options, width, height});
     readExtents(entry.kept);
+    entry.kept.bytes = entry.text.size();
     ++built_;
+    bytesLaidOut_ += entry.text.size();
     entries_.push_front(std::move(entry));
     index_.emplace(hash, entries_.begin());
 
     textBytes_ += entries_.front().text.size();
-    while (entries_.size() > 1 && (entries_.size() > kCapacity || textBytes_ > kTextBudget)) evictOldest();
+    layoutBytes_ += estimatedBytes(entries_.front().text.size());
+    while (entries_.size() > 1 && (entries_.size() > kCapacity || layoutBytes_ > kMemoryBudget)) evictOldest();
     return entries_.front().kept;
 }
 
@@ -113,6 +120,7 @@ void TextLayoutCache::evictOldest() {
             break;
         }
     textBytes_ -= oldest->text.size();
+    layoutBytes_ -= estimatedBytes(oldest->text.size());
     g_object_unref(oldest->kept.layout);
     entries_.erase(oldest);
 }
@@ -128,6 +136,7 @@ void TextLayoutCache::prepareFor(KeptLayout& kept, cairo_t* cr) {
     kept.yy = m.yy;
     readExtents(kept);
     ++updated_;
+    bytesLaidOut_ += kept.bytes;
 }
 
 TextCacheStats textCacheStats() { return TextLayoutCache::forThisThread().stats(); }

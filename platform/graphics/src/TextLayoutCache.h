@@ -22,6 +22,7 @@ struct KeptLayout {
     PointF logicalOrigin;  // top-left of the logical extents, relative to the layout origin
     SizeF size;            // logical extents
     RectF ink;             // relative to the layout origin
+    std::size_t bytes = 0;  // of the text laid out
     // Linear part of the transform the context was last set up for (Pango ignores the
     // translation, so moving a label costs nothing).
     double xx = 1, yx = 0, xy = 0, yy = 1;
@@ -46,14 +47,22 @@ public:
     // Re-lays the layout out for cr's transform, only if that differs from the last one.
     void prepareFor(KeptLayout& kept, cairo_t* cr);
 
-    TextCacheStats stats() const { return {built_, updated_, entries_.size(), textBytes_}; }
+    TextCacheStats stats() const {
+        return {built_, updated_, entries_.size(), textBytes_, bytesLaidOut_, layoutBytes_};
+    }
 
-    // Kept layouts are bounded in number and in the text they hold: a layout costs memory
-    // in proportion to its text (about a hundred bytes a character), so a few long texts
-    // must not stay kept for every version an edit box went through. The one in use is
-    // always kept.
+    // Kept layouts are bounded in number and in the memory they take. Pango does not say
+    // what a layout holds; laid out and drawn, one takes about 2 KiB and 30 to 45 bytes a
+    // byte of its text (lines, runs, glyphs, attributes), so the estimate is on the high
+    // side of that. Bounding the text alone let an edit box that was typed into keep every
+    // version of its text, each costing forty times its size. The one in use is always kept.
     static constexpr std::size_t kCapacity = 2048;
-    static constexpr std::size_t kTextBudget = std::size_t{4} << 20;
+    static constexpr std::size_t kLayoutBytes = 4096;
+    static constexpr std::size_t kBytesPerTextByte = 48;
+    static constexpr std::size_t kMemoryBudget = std::size_t{4} << 20;
+    static constexpr std::size_t estimatedBytes(std::size_t textBytes) {
+        return kLayoutBytes + kBytesPerTextByte * textBytes;
+    }
 
 private:
     struct Entry {
@@ -75,6 +84,8 @@ private:
     std::unordered_multimap<std::size_t, Lru::iterator> index_;
     std::size_t built_ = 0, updated_ = 0;
     std::size_t textBytes_ = 0;
+    std::size_t bytesLaidOut_ = 0;
+    std::size_t layoutBytes_ = 0;  // estimated, as estimatedBytes() of each kept text
 };
 
 }  // namespace plat::gfx

@@ -44,8 +44,11 @@ RectF placeText(const RectF& box, SizeF textSize, const TextOptions& options) {
 RectF caretRect(std::string_view utf8, const Font& font, std::size_t byteIndex) {
     if (!isDrawableFontSize(font.size)) return {};
     KeptLayout& kept = TextLayoutCache::forThisThread().get(utf8, font, kPlainLine, 0, 0);
+    // The characters are those of the text as laid out, where each byte that is not UTF-8
+    // stands alone as "?" (at the same index).
+    const std::string_view laidOut(pango_layout_get_text(kept.layout), utf8.size());
     PangoRectangle strong;
-    pango_layout_get_cursor_pos(kept.layout, static_cast<int>(characterStart(utf8, byteIndex)), &strong, nullptr);
+    pango_layout_get_cursor_pos(kept.layout, static_cast<int>(characterStart(laidOut, byteIndex)), &strong, nullptr);
     const float s = 1.0f / PANGO_SCALE;
     const float x = static_cast<float>(strong.x) * s, y = static_cast<float>(strong.y) * s;
     return {x, y, x, y + static_cast<float>(strong.height) * s};

@@ -63,14 +63,25 @@ void TControl::PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty) {
     const bool layered = opacity_ < 1;
     if (layered) canvas.beginLayer(opacity_);
     Paint(canvas);
-    if (clipChildren_) canvas.clipRect(LocalRect());
-    for (TElement* e : Children())
-        if (auto* c = AsControl(e)) c->PaintTo(canvas, dirty);
+    for (TElement* e : Children()) {
+        auto* c = AsControl(e);
+        if (!c) continue;
+        if (!clipChildren_) {
+            c->PaintTo(canvas, dirty);
+            continue;
+        }
+        canvas.save();
+        canvas.clipRect(ChildClip(*c));
+        c->PaintTo(canvas, dirty);
+        canvas.restore();
+    }
     canvas.setMatrix(AbsoluteMatrix());
     AfterPaint(canvas);
     if (layered) canvas.endLayer();
     canvas.restore();
 }
+
+gfx::RectF TControl::ChildClip(const TControl&) const { return LocalRect(); }
 
 void TControl::Repaint() {
     if (!visible_) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "EditLine.h"
+#include "Utf8Steps.h"
 #include "plat/scene/Scene.h"
 #include "plat/graphics/Brush.h"
 #include "plat/graphics/Text.h"
@@ -23,22 +25,9 @@ const ClassInfo& TEdit::StaticClass() {
 }
 
 namespace {
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-std::size_t prevBoundary(const std::string& s, std::size_t i) {
-    if (i == 0) return 0;
-    do --i;
-    while (i > 0 && isContinuation(s[i]));
-    return i;
-}
-std::size_t nextBoundary(const std::string& s, std::size_t i) {
-    if (i >= s.size()) return s.size();
-    do ++i;
-    while (i < s.size() && isContinuation(s[i]));
-    return i;
-}
-std::size_t codePoints(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
-}
+std::size_t prevBoundary(std::string_view s, std::size_t i) { return utf8::previous(s, i); }
+std::size_t nextBoundary(std::string_view s, std::size_t i) { return utf8::next(s, i); }
+std::size_t codePoints(std::string_view s) { return utf8::count(s); }
 }  // namespace
 
 TEdit::TEdit(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
@@ -48,6 +37,7 @@ void TEdit::SetText(const std::string& text) {
     text_ = text;
     // A new text puts the caret at its end, never inside a character.
     caret_ = anchor_ = text_.size();
+    restartLineAt(0);
     Repaint();
     if (!IsLoading() && OnChange) OnChange(this);
 }
@@ -59,7 +49,7 @@ void TEdit::SetPassword(bool p) {
 }
 
 void TEdit::SetCaretPosition(std::size_t p) {
-    caret_ = anchor_ = std::min(p, text_.size());
+    caret_ = anchor_ = utf8::characterStart(text_, std::min(p, text_.size()));
     Repaint();
 }
 
@@ -72,29 +62,44 @@ void TEdit::SelectAll() {
     Repaint();
 }
 
-void TEdit::edited(std::string newText, std::size_t newCaret) {
-    caret_ = anchor_ = newCaret;
-    if (newText == text_) {
-        Repaint();
-        return;
-    }
-    text_ = std::move(newText);
-    changedSinceEnter_ = true;
-    Repaint();
-    if (OnChange) OnChange(this);
+// The line is laid out from byte `at` on, which goes to the box's left edge.
+void TEdit::restartLineAt(std::size_t at) {
+    lineStart_ = at;
+    scrollX_ = 0;
 }
 
-void TEdit::replaceSelection(const std::string& with) {
-    std::string insert = with;
-    if (maxLength_ > 0) {
-        const std::size_t room = static_cast<std::size_t>(maxLength_) - std::min<std::size_t>(
-            static_cast<std::size_t>(maxLength_), codePoints(text_) - codePoints(text_.substr(SelStart(), SelLength())));
-        while (codePoints(insert) > room) insert.erase(prevBoundary(insert, insert.size()));
+// Whether byte `at` lies left of what the box shows (the line is laid out from lineStart_ on).
+bool TEdit::leftOfBox(std::size_t at) const {
+    if (at < lineStart_) return true;
+    if (scrollX_ <= 0 || at - lineStart_ > EditLine::kMostBytes) return false;
+    return EditLine(text_, password_, font_).width(lineStart_, at) < scrollX_;
+}
+
+// Edits in place: the text is copied only where it changes, however long it is. An edit
+// that starts left of the box is shown from its start, so what was typed or pasted over a
+// selection reaching out of the box shows.
+void TEdit::edit(std::size_t start, std::size_t length, std::string_view insert) {
+    const bool same = text_.compare(start, length, insert) == 0;
+    caret_ = anchor_ = start + insert.size();
+    if (!same) {
+        if (leftOfBox(start)) restartLineAt(start);
+        text_.replace(start, length, insert);
+        changedSinceEnter_ = true;
     }
-    std::string next = text_;
-    const std::size_t start = SelStart();
-    next.replace(start, SelLength(), insert);
-    edited(std::move(next), start + insert.size());
+    Repaint();
+    if (!same && OnChange) OnChange(this);
+}
+
+void TEdit::replaceSelection(std::string_view insert) {
+    const std::size_t start = SelStart(), length = SelLength();
+    if (maxLength_ > 0) {
+        const std::size_t kept = codePoints(text_) - codePoints(std::string_view(text_).substr(start, length));
+        const std::size_t most = static_cast<std::size_t>(maxLength_);
+        std::size_t room = most > kept ? most - kept : 0, end = 0;
+        for (; room > 0 && end < insert.size(); --room) end = nextBoundary(insert, end);
+        insert = insert.substr(0, end);
+    }
+    edit(start, length, insert);
 }
 
 void TEdit::TypedText(const std::string& utf8) {
@@ -126,18 +131,13 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
             if (SelLength()) replaceSelection("");
             else if (caret_ > 0) {
                 const std::size_t from = prevBoundary(text_, caret_);
-                std::string next = text_;
-                next.erase(from, caret_ - from);
-                edited(std::move(next), from);
+                edit(from, caret_ - from, "");
             }
             break;
         case vk::Delete:
             if (SelLength()) replaceSelection("");
-            else if (caret_ < text_.size()) {
-                std::string next = text_;
-                next.erase(caret_, nextBoundary(text_, caret_) - caret_);
-                edited(std::move(next), caret_);
-            }
+            else if (caret_ < text_.size())
+                edit(caret_, nextBoundary(text_, caret_) - caret_, "");
             break;
         case vk::Return:
             if (changedSinceEnter_ && OnChange) {
@@ -171,15 +171,40 @@ gfx::RectF TEdit::textBox() const {
     return {4, 2, Width() - 4, Height() - 2};
 }
 
+// Only the stretch of the line between its start and x is laid out, on either side.
 std::size_t TEdit::offsetAt(float x) const {
-    const std::string shown = password_ ? std::string(codePoints(text_), '*') : text_;
-    std::size_t index = gfx::byteIndexAtX(shown, font_, x - textBox().left + scrollX_);
-    if (password_) {
-        std::size_t byte = 0;
-        for (std::size_t i = 0; i < index && byte < text_.size(); ++i) byte = nextBoundary(text_, byte);
-        return byte;
+    const EditLine line(text_, password_, font_);
+    const std::size_t start = std::min(lineStart_, text_.size());
+    const float along = x - textBox().left + scrollX_;
+    if (along > 0 || start == 0) return line.byteAtX(start, line.reachAfter(start, start, along), along);
+    const std::size_t from = line.reachBefore(start, -along);
+    return line.byteAtX(from, start, line.width(from, start) + along);
+}
+
+// First the line's start: never after the caret (the caret then starts the box), nor more
+// than a stretch before it (the caret then ends the box). Then its end: a box's width past
+// the caret, the most the box can show right of it. Then the scroll that keeps the caret in
+// the box. Finally, a start more than two boxes left of the box moves up to a box before it,
+// so what is laid out stays a few boxes wide.
+TEdit::ShownLine TEdit::scrollToCaret(const EditLine& line, float boxWidth) {
+    lineStart_ = std::min(lineStart_, text_.size());
+    if (caret_ < lineStart_) {
+        lineStart_ = caret_;
+        scrollX_ = 0;
+    } else if (caret_ - lineStart_ > EditLine::kMostBytes) {
+        lineStart_ = line.reachBefore(caret_, boxWidth);
+        scrollX_ = 0;
     }
-    return std::min(index, text_.size());
+    for (int pass = 0;; ++pass) {
+        const std::size_t end = line.reachAfter(lineStart_, caret_, boxWidth);
+        const float caretX = line.xOf(lineStart_, end, caret_);
+        if (caretX - scrollX_ > boxWidth - 1) scrollX_ = caretX - boxWidth + 1;
+        if (caretX - scrollX_ < 0) scrollX_ = caretX;
+        if (pass > 0 || scrollX_ <= 2 * boxWidth) return {end, caretX};
+        const std::size_t from = line.byteAtX(lineStart_, end, scrollX_ - boxWidth);
+        scrollX_ -= line.xOf(lineStart_, end, from);
+        lineStart_ = from;
+    }
 }
 
 void TEdit::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
@@ -243,26 +268,22 @@ void TEdit::FreeStyle() {
 void TEdit::AfterPaint(gfx::Canvas& canvas) {
     const gfx::RectF box = textBox();
     const gfx::Font font = font_;
-    const std::string shown = password_ ? std::string(codePoints(text_), '*') : text_;
     if (!textBrush_) return;
     const std::uint32_t color = textBrush_->Color();
-    std::size_t caretShown = caret_, anchorShown = anchor_;
-    if (password_) {
-        caretShown = codePoints(text_.substr(0, caret_));
-        anchorShown = codePoints(text_.substr(0, anchor_));
-    }
-    // Keep the caret inside the box.
-    const float caretX = gfx::caretRect(shown, font, caretShown).left;
-    if (caretX - scrollX_ > box.width() - 1) scrollX_ = caretX - box.width() + 1;
-    if (caretX - scrollX_ < 0) scrollX_ = caretX;
+    const EditLine line(text_, password_, font);
+    const ShownLine shownLine = scrollToCaret(line, box.width());
+    const std::string shown = line.shown(lineStart_, shownLine.end);
+    const float caretX = shownLine.caretX;
     canvas.save();
     canvas.clipRect(box);
     gfx::TextOptions options;
     options.accelerators = false;
     const gfx::RectF textArea{box.left - scrollX_, box.top, box.left - scrollX_ + 100000, box.bottom};
     if (IsFocused() && caret_ != anchor_ && selectionBrush_) {
-        const float a = gfx::caretRect(shown, font, std::min(caretShown, anchorShown)).left;
-        const float b = gfx::caretRect(shown, font, std::max(caretShown, anchorShown)).left;
+        // A selection going on beyond the stretch laid out goes on beyond the box.
+        const std::size_t from = SelStart(), to = from + SelLength();
+        const float a = from < lineStart_ ? scrollX_ - 1 : line.xOf(lineStart_, shownLine.end, from);
+        const float b = to > shownLine.end ? scrollX_ + box.width() + 1 : line.xOf(lineStart_, shownLine.end, to);
         gfx::Brush brush;
         brush.kind = gfx::BrushKind::Solid;
         brush.color = selectionBrush_->Color();

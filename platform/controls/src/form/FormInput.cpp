@@ -116,6 +116,8 @@ void TForm::HandleEvent(const host::Event& e, bool modal) {
             return;
         case EventType::MouseLeave: updateHover(nullptr); return;
         case EventType::FocusLost:
+            // No release or lift of what is held down will reach us; the next contact leads.
+            contact_.reset();
             track(Tracked::Capture, nullptr);
             if (dropDown_) dropDown_->CloseDropDown(false);
             if (menuBar_ && menuBar_->active()) {

@@ -136,11 +136,19 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
         return;
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
-    SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
     if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
     else canvas_->resize(frameWidth, frameHeight);
     damage_.clear();
-    InvalidateRect({0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)});
+    // The new size reaches the controls' OnResize handlers, and one may throw: the frame,
+    // already of the new size, is drawn anew in full all the same.
+    const gfx::RectF everything{0, 0, static_cast<float>(hostWidth), static_cast<float>(hostHeight)};
+    try {
+        SetSize(static_cast<float>(hostWidth), static_cast<float>(std::max(0, hostHeight - bar)));
+    } catch (...) {
+        InvalidateRect(everything);
+        throw;
+    }
+    InvalidateRect(everything);
 }
 
 void TForm::SetStyleBook(TStyleBook* book) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "gestures/PanRouter.h"
 #include "plat/controls/TForm.h"
@@ -17,6 +19,11 @@ constexpr float kPanStart = 5;
 constexpr float kGlideSpeed = 150;
 // The release velocity is measured over the last moments of the touch.
 constexpr double kReleaseWindow = 0.1;
+// A stroke's shape is compared at a few dozen points; a stroke held down for minutes keeps
+// no more than this many samples, every other one let go each time it gets there.
+constexpr std::size_t kMostStrokeSamples = 1024;
+// A pan lets go of samples too old to count for its release, in batches of about this many.
+constexpr std::size_t kPanSampleSlack = 64;
 
 bool isInside(const TElement* e, const TControl& ancestor) {
     for (; e; e = e->Parent())
@@ -64,6 +71,29 @@ gfx::PointF releaseVelocity(const std::vector<StrokeSample>& samples) {
             static_cast<float>((last.point.y - first->point.y) / dt)};
 }
 
+// Halves the samples of a long stroke, keeping its first and last: the shape stays.
+void thin(std::vector<StrokeSample>& samples) {
+    if (samples.size() < kMostStrokeSamples) return;
+    const StrokeSample last = samples.back();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) samples[kept++] = samples[i];
+    samples.resize(kept);
+    samples.push_back(last);
+}
+
+// Drops the samples older than the release window before the newest: the release, later
+// still, measures from within that window or, failing it, from the newest. Samples that
+// come faster than any hand moves are kept to the newest half of the stroke's limit.
+void keepRecent(std::vector<StrokeSample>& samples) {
+    if (samples.size() < 2 * kPanSampleSlack) return;
+    const double since = samples.back().time - kReleaseWindow;
+    auto recent = std::find_if(samples.begin(), samples.end() - 1,
+                               [since](const StrokeSample& s) { return s.time >= since; });
+    if (samples.end() - recent > static_cast<std::ptrdiff_t>(kMostStrokeSamples))
+        recent = samples.end() - static_cast<std::ptrdiff_t>(kMostStrokeSamples / 2);
+    if (recent - samples.begin() >= static_cast<std::ptrdiff_t>(kPanSampleSlack)) samples.erase(samples.begin(), recent);
+}
+
 }  // namespace
 
 GestureEngine::GestureEngine(TForm& form) : form_(form) {}
@@ -105,8 +135,10 @@ GestureEngine::Outcome GestureEngine::Follow(const host::Event& e, bool modal) {
         case EventType::TouchMove: return touchMove(e, p, t, modal);
         case EventType::TouchUp: return touchUp(e, p, t, modal);
         case EventType::FocusLost:
-            // The window no longer hears the pointer: what was drawn is not finished.
+            // The window no longer hears the pointer or the fingers: what was drawn is not
+            // finished, and a finger held down will never lift here. A coast goes on.
             stroke_.reset();
+            pan_.reset();
             break;
         default: break;
     }
@@ -127,6 +159,7 @@ void GestureEngine::beginStroke(Source source, std::int64_t id, gfx::PointF p, d
 void GestureEngine::extendStroke(Source source, std::int64_t id, gfx::PointF p, double time) {
     if (!stroke_ || stroke_->source != source || stroke_->id != id) return;
     stroke_->samples.push_back({p, time});
+    thin(stroke_->samples);
 }
 
 void GestureEngine::endStroke(Source source, std::int64_t id, gfx::PointF p, double time, bool modal) {
@@ -167,6 +200,7 @@ GestureEngine::Outcome GestureEngine::touchMove(const host::Event& e, gfx::Point
     extendStroke(Source::Finger, e.pointerId, p, time);
     if (!pan_ || pan_->finger != e.pointerId) return Outcome::Pass;
     pan_->samples.push_back({p, time});
+    keepRecent(pan_->samples);
     pan_->last = p;
     TInteractiveGestureFlags flags;
     if (!pan_->begun) {

@@ -10,6 +10,8 @@ namespace plat {
 namespace {
 // The own bar's thickness; a bar from the look brings its own.
 constexpr float kOwnBarWidth = 10;
+// The list's frame, one pixel wide, that rows stay inside.
+constexpr float kFrame = 1;
 }  // namespace
 
 const ClassInfo& TListBox::StaticClass() {
@@ -72,11 +74,18 @@ float TListBox::scrollBarSpace() const {
     return bar->Width() + bar->Margins()->Left() + bar->Margins()->Right();
 }
 
+// Rows scroll under the frame, not over it; the look and the bar keep the whole rectangle.
+gfx::RectF TListBox::ChildClip(const TControl& child) const {
+    if (!dynamic_cast<const TListBoxItem*>(&child)) return TStyledControl::ChildClip(child);
+    const TBounds& pad = *Padding();
+    return {kFrame + pad.Left(), kFrame + pad.Top(), Width() - kFrame - pad.Right(), Height() - kFrame - pad.Bottom()};
+}
+
 void TListBox::layoutItems() {
     const float maxScroll = std::max(0.0f, Count() * itemHeight_ - viewportHeight());
     scroll_ = std::clamp(scroll_, 0.0f, maxScroll);
     syncScrollBar();
-    const float inset = 1;
+    const float inset = kFrame;
     const float width = Width() - 2 * inset - Padding()->Left() - Padding()->Right() - scrollBarSpace();
     float y = inset + Padding()->Top() - scroll_;
     for (TListBoxItem* item : items()) {

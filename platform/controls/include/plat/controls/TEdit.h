@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "plat/controls/TStyledControl.h"
 #include "plat/graphics/Font.h"
 
@@ -53,8 +55,15 @@ protected:
     void FreeStyle() override;
 
 private:
-    void replaceSelection(const std::string& with);
-    void edited(std::string newText, std::size_t newCaret);
+    struct ShownLine {
+        std::size_t end;  // of the stretch laid out, from lineStart_
+        float caretX;     // in that stretch
+    };
+    void replaceSelection(std::string_view insert);
+    void edit(std::size_t start, std::size_t length, std::string_view insert);
+    void restartLineAt(std::size_t at);
+    bool leftOfBox(std::size_t at) const;
+    ShownLine scrollToCaret(const class EditLine& line, float boxWidth);
     std::size_t offsetAt(float x) const;
     gfx::RectF textBox() const;
 
@@ -65,6 +74,9 @@ private:
     std::size_t caret_ = 0, anchor_ = 0;
     bool changedSinceEnter_ = false;
     bool selecting_ = false;
+    // The line is laid out from byte lineStart_ on (a character's start); scrollX_ is how far
+    // left of the box that start lies.
+    std::size_t lineStart_ = 0;
     float scrollX_ = 0;
     // Bound when a look is applied: where the text goes, and the brushes of the text (and
     // caret) and of the selection, from the look or else from the default look.

@@ -48,6 +48,7 @@ protected:
     void ItemsChanged() override;
     void ItemSelected(TListBoxItem& item) override;
     void Resized() override;
+    gfx::RectF ChildClip(const TControl& child) const override;
     void Loaded() override;
     void ApplyStyle() override;
     void FreeStyle() override;

@@ -118,7 +118,9 @@ public:
     void drawSurface(const Surface& surface, const RectF& destination, float opacity = 1);
 
     // Draws the text inside `box` under the options. The text never draws outside the box:
-    // what would overflow is clipped.
+    // what would overflow is clipped. A wrapped text far longer than the box can show (by
+    // more than a few lines) is shown from its first line, whatever the vertical alignment,
+    // and laid out only as far as the box shows it.
     void fillText(const RectF& box, std::string_view utf8, const Font& font, AlphaColor color,
                   const TextOptions& options, float opacity = 1);
 

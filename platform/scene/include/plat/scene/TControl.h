@@ -194,6 +194,8 @@ protected:
     virtual void AlignChanged() {}
     // Where aligned children are laid out; by default the rectangle less Padding.
     virtual gfx::RectF ContentRect() const;
+    // Where a child is clipped when ClipChildren is on; by default the own rectangle.
+    virtual gfx::RectF ChildClip(const TControl& child) const;
     // Extra area around the own rectangle that painting may touch (glows, shadows).
     virtual float PaintMargin() const { return 0; }
 

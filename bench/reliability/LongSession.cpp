@@ -1,0 +1,141 @@
+// A long seeded session of a random user at the real window, held at 640 x 480, printing
+// how much memory the process holds as it goes: resident pixels and pages (VmRSS), the bytes
+// the heap has handed out and not had back (in use, blocks of their own included), and what
+// the kept text layouts hold.
+// A cache without a bound shows as "in use" climbing with the events; memory the heap keeps
+// but does not use (fragmentation) shows as RSS climbing while "in use" stays.
+//
+//   long_session [--events=N] [--every=N] [--seed=N] [--typing] [--trim] [--no-teardown]
+//
+// --typing lets the user type text as well: stray characters among the other actions, and
+// every thousand events a passage of 20 to 400 characters typed over the edit box's text,
+// key by key (each key an event), as someone writing would; --trim gives free heap pages back to the system
+// at every report, to tell the heap's own keeping from the program's; --no-teardown ends the
+// process with the window still up, so a heap profiler lists all it holds as never freed.
+
+#include <malloc.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ShowcaseDriver.h"
+#include "UserSession.h"
+#include "plat/graphics/Text.h"
+#include "plat/runtime/TApplication.h"
+
+namespace {
+
+constexpr char kPassage[] = "etaoin shrdlu cmfwyp vbgkqj xz ETAOIN.,";
+
+struct Options {
+    long events = 200000;
+    long every = 10000;
+    std::uint32_t seed = 1;
+    bool typing = false;
+    bool trim = false;
+    bool teardown = true;
+};
+
+bool readNumber(std::string_view arg, std::string_view name, long& out) {
+    if (!arg.starts_with(name)) return false;
+    const std::string digits(arg.substr(name.size()));
+    char* end = nullptr;
+    const long value = std::strtol(digits.c_str(), &end, 10);
+    if (digits.empty() || *end != '\0' || value <= 0) {
+        std::fprintf(stderr, "long_session: %.*s wants a positive whole number\n", static_cast<int>(name.size()),
+                     name.data());
+        std::exit(2);
+    }
+    out = value;
+    return true;
+}
+
+Options readOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        long seed = 0;
+        if (readNumber(arg, "--events=", o.events) || readNumber(arg, "--every=", o.every)) continue;
+        if (readNumber(arg, "--seed=", seed)) {
+            o.seed = static_cast<std::uint32_t>(seed);
+        } else if (arg == "--typing") {
+            o.typing = true;
+        } else if (arg == "--trim") {
+            o.trim = true;
+        } else if (arg == "--no-teardown") {
+            o.teardown = false;
+        } else {
+            std::fprintf(stderr, "long_session: unknown option %s\n", argv[i]);
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void report(long events, const Options& o) {
+    if (o.trim) malloc_trim(0);
+    const struct mallinfo2 heap = mallinfo2();
+    const plat::gfx::TextCacheStats text = plat::gfx::textCacheStats();
+    std::printf("%8ld events  rss %7ld KiB  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text, "
+                "about %zu KiB)\n",
+                events, residentKiB(), (heap.uordblks + heap.hblkhd) / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
+                text.keptTextBytes / 1024, text.keptLayoutBytes / 1024);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options o = readOptions(argc, argv);
+    std::printf("seed %u, %s, window 640 x 480%s\n", o.seed, o.typing ? "with typing" : "without typing",
+                o.trim ? ", heap trimmed at each report" : "");
+    fuzzing::UserSession session({.typing = o.typing, .resizing = false});
+    showcase::testing::ShowcaseDriver& driver = session.driver();
+    report(0, o);
+    std::mt19937 random(o.seed);
+    std::vector<std::uint8_t> bytes(4096);
+    long events = 0;
+    while (events < o.events && !plat::Application->Terminated()) {
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+        fuzzing::ByteStream stream(bytes);
+        while (!stream.empty() && events < o.events && !plat::Application->Terminated()) {
+            session.step(stream);
+            // What the headless host records for tests to read is not the window's memory.
+            driver.host().takePresentedRects(driver.window());
+            driver.forgetMessages();
+            if (++events % o.every == 0) report(events, o);
+            if (o.typing && events % 1000 == 0 && !plat::Application->Terminated()) {
+                // A fresh passage over the old one, as the box holds no more than a passage.
+                driver.clickOn(*driver.form().Edit1);
+                driver.key(plat::host::Key::A, plat::host::kControl);
+                for (std::uint32_t keys = 20 + random() % 381; keys > 0 && events < o.events; --keys) {
+                    driver.type(std::string(1, kPassage[random() % (sizeof kPassage - 1)]));
+                    driver.host().takePresentedRects(driver.window());
+                    if (++events % o.every == 0) report(events, o);
+                }
+            }
+        }
+    }
+    if (events % o.every != 0) report(events, o);
+    std::printf("the edit box holds %zu bytes of text\n", driver.form().Edit1->Text().size());
+    if (const std::string broken = session.check(); !broken.empty()) {
+        std::fprintf(stderr, "long_session: %s\n", broken.c_str());
+        return 1;
+    }
+    if (!o.teardown) std::_Exit(0);
+    return 0;
+}

@@ -1,0 +1,195 @@
+// Memory over a long session at the real window: once the window has met what a user does
+// to it, doing more of the same must not make it hold more. Asserted on the heap's bytes in
+// use and on what the kept text layouts report, never on time.
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ShowcaseDriver.h"
+#include "UserSession.h"
+#include "plat/runtime/TApplication.h"
+
+namespace {
+
+using showcase::testing::ShowcaseDriver;
+
+// Bytes handed out and not yet freed: from the heap's arenas, and in blocks of their own.
+std::size_t heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// An instrumented build's allocator keeps its own books, which the C library's figures miss:
+// there the tests still play their sessions and check what the window shows.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapFiguresMeanSomething = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kHeapFiguresMeanSomething = false;
+#else
+constexpr bool kHeapFiguresMeanSomething = true;
+#endif
+#else
+constexpr bool kHeapFiguresMeanSomething = true;
+#endif
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Plays `steps` actions of a seeded random user at 640 x 480, letting go of what the headless
+// host records for tests (presented rectangles, the boxes seen) as a long session must.
+void playRandomUser(fuzzing::UserSession& session, std::mt19937& random, int steps) {
+    ShowcaseDriver& d = session.driver();
+    std::vector<std::uint8_t> bytes(4096);
+    while (steps > 0 && !plat::Application->Terminated()) {
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+        fuzzing::ByteStream stream(bytes);
+        for (; steps > 0 && !stream.empty() && !plat::Application->Terminated(); --steps) {
+            session.step(stream);
+            d.host().takePresentedRects(d.window());
+            d.forgetMessages();
+        }
+    }
+}
+
+TEST(LongSessionMemory, MoreOfARandomUserMakesTheWindowHoldNoMore) {
+    if (!kHeapFiguresMeanSomething) GTEST_SKIP() << "the heap's figures are the sanitizer's";
+    for (const bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "with typing" : "without typing");
+        fuzzing::UserSession session({.typing = typing, .resizing = false});
+        std::mt19937 random(7);
+        // The first stretch meets every style, zoom and box the window has: what is kept
+        // for them is kept from here on.
+        playRandomUser(session, random, 12000);
+        ASSERT_FALSE(plat::Application->Terminated());
+        const std::size_t before = heapInUse();
+        playRandomUser(session, random, 24000);
+        const std::size_t after = heapInUse();
+        EXPECT_LT(after, before + 2 * kMiB) << "in use after the first stretch " << before / 1024 << " KiB, after "
+                                            << "twice as much again " << after / 1024 << " KiB";
+        EXPECT_EQ(session.check(), "");
+    }
+}
+
+// A user typing a paragraph into the edit box, key after key: the box and the label show
+// every version of the text once, and none of the old ones need to stay kept.
+TEST(LongSessionMemory, TypingAParagraphKeepsNoOldVersionsOfIt) {
+    ShowcaseDriver d;
+    d.clickOn(*d.form().Edit1);
+    const std::string was = d.form().Edit1->Text();
+    const std::string sentence = "the quick brown fox jumps over the lazy dog ";
+    std::string typed;
+    auto typeKeys = [&](std::size_t keys) {
+        for (std::size_t i = 0; i < keys; ++i) {
+            const std::string key(1, sentence[typed.size() % sentence.size()]);
+            d.type(key);
+            typed += key;
+            d.host().takePresentedRects(d.window());
+        }
+    };
+    typeKeys(300);
+    const std::size_t before = heapInUse();
+    typeKeys(600);
+    const std::size_t after = heapInUse();
+    EXPECT_EQ(d.form().Edit1->Text(), was + typed) << "every key reached the box";
+    EXPECT_EQ(d.form().Label1->Text(), was + typed) << "the label echoes the box";
+    if (kHeapFiguresMeanSomething) {
+        EXPECT_LT(after, before + 2 * kMiB)
+            << "in use after 300 keys " << before / 1024 << " KiB, after 900 " << after / 1024 << " KiB";
+    }
+}
+
+// A pointer, pen or finger held down and moved for minutes: the window keeps what deciding
+// the gesture needs, not every point, and still decides it as for a short one.
+TEST(LongSessionMemory, AGestureHeldDownForLongHoldsFewOfItsPoints) {
+    namespace host = plat::host;
+    enum class Tool { RightButton, Pen, FingerOnTheList };
+    struct Case {
+        const char* name;
+        Tool tool;
+        int moves;
+    };
+    const Case cases[] = {
+        {"a right-button stroke drawn very slowly", Tool::RightButton, 100000},
+        {"a pen stroke drawn very slowly", Tool::Pen, 100000},
+        {"a finger panning the list up and down for long", Tool::FingerOnTheList, 60000},
+    };
+    static std::size_t pans = 0;
+    static plat::TGestureEventInfo lastPan;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pans = 0;
+        ShowcaseDriver d;
+        host::HeadlessHost& h = d.host();
+        const host::WindowId w = d.window();
+        const float bar = d.menuHeight();
+        // Strokes run leftwards across the empty middle of the window: "Hello". A pan over
+        // the list would show a box for each of its events; a handler of the test's counts them.
+        plat::gfx::PointF from{620, 200 + bar};
+        if (c.tool == Tool::FingerOnTheList) {
+            const plat::gfx::PointF centre = d.centreOf(*d.form().ListBox1);
+            from = {centre.x, centre.y + bar};
+            d.form().OnGesture = plat::TGestureEvent(
+                nullptr, [](plat::TObject*, plat::TObject*, const plat::TGestureEventInfo& info, bool&) {
+                    ++pans;
+                    lastPan = info;
+                });
+        }
+        auto at = [&](int i) -> plat::gfx::PointF {
+            const float u = static_cast<float>(i) / static_cast<float>(c.moves);
+            if (c.tool == Tool::FingerOnTheList) return {from.x, from.y + ((i / 4) % 2 ? 12.0f : -12.0f) * (i % 4) / 4};
+            return {from.x - 200 * u, from.y};
+        };
+        auto down = [&](plat::gfx::PointF p) {
+            if (c.tool == Tool::RightButton) {
+                h.mouseMove(w, p.x, p.y);
+                h.mouseDown(w, p.x, p.y, host::MouseButton::Right);
+            } else if (c.tool == Tool::Pen) {
+                h.penDown(w, 1, p.x, p.y);
+            } else {
+                h.touchDown(w, 1, p.x, p.y);
+            }
+        };
+        auto move = [&](plat::gfx::PointF p) {
+            if (c.tool == Tool::RightButton) h.mouseMove(w, p.x, p.y, host::kRightButton);
+            else if (c.tool == Tool::Pen) h.penMove(w, 1, p.x, p.y);
+            else h.touchMove(w, 1, p.x, p.y);
+        };
+        auto up = [&](plat::gfx::PointF p) {
+            if (c.tool == Tool::RightButton) h.mouseUp(w, p.x, p.y, host::MouseButton::Right);
+            else if (c.tool == Tool::Pen) h.penUp(w, 1, p.x, p.y);
+            else h.touchUp(w, 1, p.x, p.y);
+        };
+        auto moveThrough = [&](int first, int last) {
+            for (int i = first; i < last; ++i) {
+                h.advance(0.001);
+                move(at(i));
+                if (i % 500 == 0) plat::Application->ProcessMessages();
+            }
+            plat::Application->ProcessMessages();
+        };
+        down(from);
+        moveThrough(1, 2000);
+        const std::size_t before = heapInUse();
+        moveThrough(2000, c.moves);
+        const std::size_t held = heapInUse();
+        if (kHeapFiguresMeanSomething) {
+            EXPECT_LT(held, before + 512 * 1024) << "in use after 2000 points " << before / 1024 << " KiB, after "
+                                                  << c.moves << " " << held / 1024 << " KiB";
+        }
+        up(at(c.moves));
+        d.pump();
+        if (c.tool == Tool::FingerOnTheList) {
+            EXPECT_GT(pans, static_cast<std::size_t>(c.moves) * 9 / 10) << "every move of the pan was heard";
+            EXPECT_EQ(lastPan.Flags, plat::TInteractiveGestureFlags{plat::TInteractiveGestureFlag::gfEnd});
+        } else {
+            EXPECT_EQ(d.messages(), std::vector<std::string>{"Hello"}) << "the long stroke is still a stroke to the left";
+        }
+    }
+}
+
+}  // namespace
