@@ -98,6 +98,7 @@ void MessageBox::paint() {
 }
 
 void TApplication::ShowMessageBox(const std::string& text) {
+    awaitHost();
     if (!host_) return;
     const host::WindowId owner = mainForm_ ? mainForm_->WindowHandle() : host::kNoWindow;
     MessageBox box(*host_, owner, text);
