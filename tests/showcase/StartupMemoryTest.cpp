@@ -11,8 +11,12 @@
 #include <string_view>
 
 #include "ShowcaseDriver.h"
+#include "plat/core/Notation.h"
+#include "plat/core/ObjectRegion.h"
 #include "plat/core/Resources.h"
 #include "plat/runtime/ReadOnlyPages.h"
+#include "plat/runtime/TApplication.h"
+#include "plat/styles/TStyleBook.h"
 
 namespace showcase::testing {
 namespace {
@@ -78,6 +82,23 @@ TEST(StartupMemoryTest, TheStyleTextsAreNotInMemoryOnceTheWindowIsBuiltAndReadBa
         EXPECT_EQ(checksum(text), checksum(copies[i])) << "the text reads back changed";
         EXPECT_EQ(residentPages(text), wholePages(text));
     }
+}
+
+// The blocks kept after start-up for reading more large texts and books go back to the
+// system once start-up is over; a book read later still reads, into fresh blocks.
+TEST(StartupMemoryTest, TheBlocksKeptForReadingGoBackOnceStartUpIsOver) {
+    ShowcaseDriver driver;
+    EXPECT_GT(plat::notation::KeptBlocks(), 0u) << "the six books' trees leave blocks for the next";
+    plat::Application->ReleaseStartupMemory();
+    EXPECT_EQ(plat::notation::KeptBlocks(), 0u);
+    EXPECT_EQ(plat::KeptObjectBlocks(), 0u);
+    plat::TStyleBook& book = *driver.form().StyleBook4;
+    ASSERT_TRUE(book.LoadStyleText(plat::resources::find("Dark")));
+    EXPECT_TRUE(book.Skipped().empty());
+    EXPECT_NE(book.FindStyle("buttonstyle"), nullptr);
+    driver.clickOn(*driver.form().RadioButton7);
+    EXPECT_EQ(driver.form().StyleBook(), &book);
+    EXPECT_GT(plat::notation::KeptBlocks(), 0u) << "its tree's block is kept again";
 }
 
 // Memory that is not read-only data of a file would lose its content: it is left alone.

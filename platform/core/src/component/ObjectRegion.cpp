@@ -105,6 +105,16 @@ public:
 
     bool contains(std::uintptr_t block) const noexcept { return registry_.contains(block); }
 
+    void releaseKept() {
+        const std::lock_guard lock(mutex_);
+        while (count_ > 0) munmap(reinterpret_cast<void*>(kept_[--count_]), kBlockBytes);
+    }
+
+    std::size_t kept() {
+        const std::lock_guard lock(mutex_);
+        return count_;
+    }
+
 private:
     void giveBack(std::uintptr_t block) {
         {
@@ -189,6 +199,9 @@ void* fromBlock(std::size_t bytes) {
 }
 
 }  // namespace
+
+void ReleaseKeptObjectBlocks() { blocks().releaseKept(); }
+std::size_t KeptObjectBlocks() { return blocks().kept(); }
 
 ObjectRegionScope::ObjectRegionScope() { ++openScopes; }
 ObjectRegionScope::~ObjectRegionScope() { --openScopes; }

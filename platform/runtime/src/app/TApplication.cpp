@@ -17,6 +17,8 @@
 #include "plat/runtime/FormatSettings.h"
 #include "plat/runtime/ReadOnlyPages.h"
 #include "plat/host/SdlHost.h"
+#include "plat/core/Notation.h"
+#include "plat/core/ObjectRegion.h"
 #include "plat/core/Resources.h"
 #include "plat/styles/TStyleBook.h"
 
@@ -194,6 +196,16 @@ void TApplication::ShowMainForm() {
     }
 }
 
+// What start-up only needed for a while (the texts read, the parsing on the way) is given
+// back once the first frame is on the screen. A later book read takes fresh blocks.
+void TApplication::ReleaseStartupMemory() {
+    notation::ReleaseKeptBlocks();
+    ReleaseKeptObjectBlocks();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void TApplication::Run() {
     try {
         CreateForms();
@@ -206,11 +218,7 @@ void TApplication::Run() {
     }
     ShowMainForm();
     paintAll();
-    // What start-up only needed for a while (the texts read, the parsing on the way) is
-    // given back once the first frame is on the screen.
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    ReleaseStartupMemory();
     while (!terminated_)
         if (!HandleMessage()) break;
     Shutdown();

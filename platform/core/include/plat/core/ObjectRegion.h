@@ -22,6 +22,11 @@ public:
     ObjectRegionScope& operator=(const ObjectRegionScope&) = delete;
 };
 
+// Blocks whose objects are all gone are kept for the next ones. Once no more books are
+// expected to be read (start-up is over) they can go back to the system; how many are kept.
+void ReleaseKeptObjectBlocks();
+std::size_t KeptObjectBlocks();
+
 namespace detail {
 // TObject's allocation functions.
 void* allocateObject(std::size_t bytes);

@@ -73,6 +73,10 @@ public:
     // Dispatches every event queued now, then paints. For driven hosts.
     void ProcessMessages();
 
+    // Gives back what only start-up needed: the blocks kept for reading more style texts
+    // and trees, and the heap's free pages. Run() does so once the first frame is shown.
+    void ReleaseStartupMemory();
+
     // Destroys the windows and everything they own, then lets go of the window system.
     // Run() ends with it, so nothing of the windows is left for static destruction.
     void Shutdown();
