@@ -84,7 +84,6 @@ public:
         height = 480;
         return true;
     }
-    WindowId quitTarget() const override { return 3; }
 };
 
 TEST(SdlStroke, FingersAndTheMouseCarryTheWindowSystemsTime) {

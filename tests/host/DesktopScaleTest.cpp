@@ -50,7 +50,6 @@ public:
         height = 480;
         return true;
     }
-    WindowId quitTarget() const override { return 3; }
 };
 
 TEST(DesktopScaleTest, AtAScaleOf2SdlsPixelsComeBackAsLogicalPixels) {

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
 
         Event event;
         while (host.waitEvent(event, std::nullopt)) {
+            if (event.type == EventType::QuitRequested) return 0;
             Painted* target = event.window == main.window ? &main : event.window == dialog.window ? &dialog : nullptr;
             if (!target) continue;
             switch (event.type) {

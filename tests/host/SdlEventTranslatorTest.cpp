@@ -25,10 +25,8 @@ public:
         height = found->second.second;
         return true;
     }
-    WindowId quitTarget() const override { return quit; }
 
     std::map<WindowId, std::pair<int, int>> sizes{{kMain, {640, 480}}, {kDialog, {200, 100}}};
-    WindowId quit = kMain;
 };
 
 class SdlEventTranslatorTest : public ::testing::Test {
@@ -189,16 +187,13 @@ TEST_F(SdlEventTranslatorTest, EventsOfWindowsTheHostDoesNotHaveAreDropped) {
     EXPECT_FALSE(translator.translate(key));
 }
 
-TEST_F(SdlEventTranslatorTest, QuitClosesTheMainWindowAndWakeIsRecognised) {
+TEST_F(SdlEventTranslatorTest, QuitAsksTheProgramToEndAndWakeIsRecognised) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    const auto close = translator.translate(quit);
-    ASSERT_TRUE(close);
-    EXPECT_EQ(close->type, EventType::CloseRequested);
-    EXPECT_EQ(close->window, kMain);
-
-    windows.quit = kNoWindow;
-    EXPECT_FALSE(translator.translate(quit));
+    const auto asked = translator.translate(quit);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->type, EventType::QuitRequested);
+    EXPECT_EQ(asked->window, kNoWindow) << "not a window's close: a box open over one does not refuse it";
 
     SDL_Event wake{};
     wake.type = kWakeType;

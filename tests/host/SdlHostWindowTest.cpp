@@ -96,7 +96,7 @@ TEST_F(SdlHostWindowTest, MainWindowShowsItsTitleIconAndFrameAndEndsOnClose) {
     expectCleanExitAfterClose();
 }
 
-TEST_F(SdlHostWindowTest, TerminationSignalIsACloseRequestToo) {
+TEST_F(SdlHostWindowTest, TerminationSignalIsAQuitRequest) {
     ASSERT_NO_FATAL_FAILURE(startProbe());
     probeProcess->kill(SIGTERM);
     const std::optional<ExitStatus> status = probeProcess->wait(kTimeout);

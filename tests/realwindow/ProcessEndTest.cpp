@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -100,6 +101,25 @@ TEST_F(RunningProgram, EndsSayingWhyWhenTheDisplayGoesAway) {
     EXPECT_TRUE(status->exited) << "ended by signal " << status->signal;
     EXPECT_NE(status->code, 0);
     EXPECT_NE(log.text().find("display"), std::string::npos) << log.text();
+}
+
+// A terminal's Ctrl+C or the session's SIGTERM ends the program even while a box waits
+// for an answer: the box holds up its own window's input, not the end of the program.
+TEST_F(RunningProgram, EndsOnSigtermWithAMessageBoxOpen) {
+    start();
+    if (HasFatalFailure()) return;
+    // A right-button stroke leftwards over empty window area opens the "Hello" box.
+    const int y = 300, from = 620;
+    display->movePointer(window, from, y);
+    display->pressButton(3);
+    for (int i = 1; i <= 12; ++i) display->movePointer(window, from - 20 * i, y);
+    display->releaseButton(3);
+    ASSERT_TRUE(display->waitForWindow("", kTimeout)) << "no message box appeared";
+    program->kill(SIGTERM);
+    const std::optional<ExitStatus> status = program->wait(5);
+    ASSERT_TRUE(status) << "the program still runs 5 s after SIGTERM with its box open";
+    EXPECT_TRUE(status->exited) << "ended by signal " << status->signal << "; stderr: " << log.text();
+    EXPECT_EQ(status->code, 0) << log.text();
 }
 
 TEST(WithoutADisplay, TheProgramEndsAtOnceWithCode1AndSaysWhy) {

@@ -66,6 +66,36 @@ TEST_F(RealWindowTest, ShowsTheSameClientAreaAsTheHeadlessWindow) {
     EXPECT_TRUE(same) << differing << " pixels differ from the headless frame";
 }
 
+// Keys go through the window system's input method to become text: the label, which
+// repeats the edit box's text, shows what the headless window shows after the same typing.
+TEST_F(RealWindowTest, KeysTypedIntoTheEditBoxArriveAsText) {
+    showcase::testing::ShowcaseDriver driver;
+    auto& f = driver.form();
+    const plat::gfx::PointF at = driver.centreOf(*f.Edit1);
+    driver.click(at.x, at.y);
+    driver.type("xyz");
+    ASSERT_NE(f.Label1->Text().find("xyz"), std::string::npos) << f.Label1->Text();
+    const plat::gfx::RectF label = f.Label1->AbsoluteRect();
+    const auto& expected = driver.host().frame(driver.window());
+
+    display->focus(window);
+    display->click(window, static_cast<int>(at.x), static_cast<int>(at.y + driver.menuHeight()));
+    for (const char* key : {"x", "y", "z"}) display->pressKey(key);
+    long differing = 0;
+    const bool same = waitUntil(
+        [&] {
+            const XImagePixels real = display->clientPixels(window);
+            if (real.width != expected.width || real.height != expected.height) return false;
+            differing = 0;
+            for (int y = static_cast<int>(label.top); y < static_cast<int>(label.bottom); ++y)
+                for (int x = static_cast<int>(label.left); x < static_cast<int>(label.right); ++x)
+                    differing += (real.at(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+            return differing == 0;
+        },
+        kTimeout);
+    EXPECT_TRUE(same) << differing << " pixels of the label differ from the headless window's after typing";
+}
+
 TEST_F(RealWindowTest, ClosingTheWindowEndsTheProcessWithCode0) {
     display->sendDeleteWindow(window);
     const std::optional<ExitStatus> status = program->wait(kTimeout);

@@ -249,6 +249,19 @@ TEST(Extremes, EachKeepsTheWindowAnsweringAndEndsAsAUserExpects) {
              EXPECT_EQ(boxesSeen().size(), 1u) << "no box for the close";
          },
          true},
+        // A signal or the session ending is no window's close: the box does not hold it up.
+        {"the program asked to end with a message box open",
+         [](ShowcaseDriver& d) {
+             answerBoxes(d, [&d](host::WindowId) { d.host().requestQuit(); });
+             strokeHello(d);
+         },
+         [](ShowcaseDriver& d) {
+             EXPECT_TRUE(plat::Application->Terminated());
+             EXPECT_EQ(boxesSeen(), std::vector<std::string>{"Hello"});
+             EXPECT_FALSE(anyBoxShown(d)) << "the box went with the request";
+             EXPECT_FALSE(plat::Application->InModalBox());
+         },
+         true},
         // The window is resized while the "Hello" box is open; a resize handler throws. Its
         // report opens over the first box and is answered first; the layout is finished.
         {"a handler's exception while a message box is already open",

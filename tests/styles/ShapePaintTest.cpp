@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "plat/graphics/Canvas.h"
 #include "plat/styles/TCircle.h"
 #include "plat/styles/TLine.h"
 #include "plat/styles/TPath.h"
 #include "plat/styles/TRectangle.h"
+#include "plat/styles/TStyleBook.h"
+#include "StyleTexts.h"
 
 namespace {
 
@@ -15,11 +19,66 @@ using namespace plat;
 
 constexpr std::uint32_t kRed = 0xFFFF0000, kWhite = 0xFFFFFFFF, kNothing = 0;
 
+// Each channel within a sixteenth: a gradient's first and last rows lie half a row inside it.
+bool near(std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int x = static_cast<int>((a >> shift) & 0xFF), y = static_cast<int>((b >> shift) & 0xFF);
+        if (x - y > 16 || y - x > 16) return false;
+    }
+    return true;
+}
+
 class ShapePaint : public testing::Test {
 protected:
     gfx::Canvas canvas{60, 40};
     void paint(TControl& shape) { shape.PaintTo(canvas, {0, 0, 60, 40}); }
 };
+
+// A gradient fill as a style text gives it: without points of its own, black at the top
+// running to white at the bottom; with points, those alone. Either way the points asked
+// for after painting are the ones painted.
+TEST_F(ShapePaint, AGradientFillPaintsTheTextsPointsOrBlackToWhite) {
+    struct Case {
+        const char* what;
+        const char* fill;
+        std::uint32_t top, bottom;
+        int points;
+    };
+    const Case cases[] = {
+        {"no gradient values at all", "    Fill.Kind = bkGradient\n", 0xFF000000, 0xFFFFFFFF, 2},
+        {"a gradient value but no points", "    Fill.Kind = bkGradient\n    Fill.Gradient.Style = gsLinear\n",
+         0xFF000000, 0xFFFFFFFF, 2},
+        {"points of its own",
+         "    Fill.Kind = bkGradient\n    Fill.Gradient.Points = <\n      item\n        Color = xFFFF0000\n"
+         "        Offset = 0.000000000000000000\n      end\n      item\n        Color = xFF0000FF\n"
+         "        Offset = 1.000000000000000000\n      end>\n",
+         0xFFFF0000, 0xFF0000FF, 2},
+        {"points cleared and none given", "    Fill.Kind = bkGradient\n    Fill.Gradient.Points = <>\n", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto book = styletest::bookFrom(styletest::styleText(
+            std::string("  object TRectangle\n    StyleName = 'face'\n    Width = 20.000000000000000000\n"
+                        "    Height = 40.000000000000000000\n    Stroke.Kind = bkNone\n") +
+            c.fill + "  end\n"));
+        ASSERT_FALSE(book->LastError()) << book->LastError()->describe();
+        ASSERT_TRUE(book->Skipped().empty()) << book->Skipped().front().describe();
+        auto& face = *static_cast<TRectangle*>(book->FindStyle("face"));
+        gfx::Canvas fresh{60, 40};
+        face.PaintTo(fresh, {0, 0, 60, 40});
+        if (c.points > 0) {
+            EXPECT_TRUE(near(fresh.pixel(10, 0), c.top)) << std::hex << fresh.pixel(10, 0);
+            EXPECT_TRUE(near(fresh.pixel(10, 39), c.bottom)) << std::hex << fresh.pixel(10, 39);
+        }
+        const TGradient& gradient = *face.Fill()->Gradient();
+        ASSERT_EQ(gradient.PointCount(), c.points);
+        if (c.points == 0) continue;
+        EXPECT_EQ(gradient.Point(0)->Color(), c.top);
+        EXPECT_EQ(gradient.Point(0)->Offset(), 0.0f);
+        EXPECT_EQ(gradient.Point(1)->Color(), c.bottom);
+        EXPECT_EQ(gradient.Point(1)->Offset(), 1.0f);
+    }
+}
 
 TEST_F(ShapePaint, ARectangleKeepsItsOutlineInsideItsBounds) {
     TRectangle r(nullptr);

@@ -1,7 +1,9 @@
 #include "plat/graphics/Color.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "plat/graphics/NamedColors.h"
 
@@ -64,8 +66,18 @@ AlphaColor unpremultiply(std::uint32_t pixel) {
 }
 
 std::optional<AlphaColor> namedColor(std::string_view name) {
-    for (const NamedColor& entry : kNamedColors)
-        if (equalsNoCase(entry.name, name)) return entry.color;
+    // The names of each length, in table order: a style text names a colour on most of its
+    // shapes, and a name need only be compared with those as long as it.
+    constexpr std::size_t kLongest = 32;
+    static const auto byLength = [] {
+        std::array<std::vector<const NamedColor*>, kLongest + 1> lists{};
+        for (const NamedColor& entry : kNamedColors)
+            if (entry.name.size() <= kLongest) lists[entry.name.size()].push_back(&entry);
+        return lists;
+    }();
+    if (name.size() > kLongest) return std::nullopt;
+    for (const NamedColor* entry : byLength[name.size()])
+        if (equalsNoCase(entry->name, name)) return entry->color;
     return std::nullopt;
 }
 

@@ -361,6 +361,13 @@ void HeadlessHost::requestClose(WindowId window) {
     inject(std::move(event));
 }
 
+void HeadlessHost::requestQuit() {
+    Event event;
+    event.type = EventType::QuitRequested;
+    event.window = kNoWindow;
+    inject(std::move(event));
+}
+
 void HeadlessHost::advance(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0)
         throw std::invalid_argument("headless host: the clock cannot move by " + std::to_string(seconds) +

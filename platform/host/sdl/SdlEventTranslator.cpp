@@ -168,11 +168,7 @@ std::optional<Event> SdlEventTranslator::translateOne(const SDL_Event& e) {
         case SDL_FINGERMOTION: return touchEvent(e.tfinger, EventType::TouchMove);
         case SDL_FINGERUP: return touchEvent(e.tfinger, EventType::TouchUp);
         case SDL_WINDOWEVENT: return windowEvent(e.window);
-        case SDL_QUIT: {
-            const WindowId target = windows_.quitTarget();
-            if (target == kNoWindow) return std::nullopt;
-            return eventFor(EventType::CloseRequested, target);
-        }
+        case SDL_QUIT: return eventFor(EventType::QuitRequested, kNoWindow);
         default:
             if (e.type == wakeEventType_) return eventFor(EventType::Wake, kNoWindow);
             return std::nullopt;

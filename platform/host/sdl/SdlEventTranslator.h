@@ -13,8 +13,6 @@ public:
     virtual ~SdlWindowLookup() = default;
     // False for windows the host did not make or has destroyed.
     virtual bool clientSizeOf(WindowId window, int& width, int& height) const = 0;
-    // The window a quit request (a signal, the session ending) closes; kNoWindow if none.
-    virtual WindowId quitTarget() const = 0;
 };
 
 // Turns SDL's events into the host's, one at most per SDL event. Events the library has no

@@ -147,12 +147,6 @@ struct SdlHost::State final : SdlWindowLookup {
         return true;
     }
 
-    WindowId quitTarget() const override {
-        for (const auto& [id, window] : windows)
-            if (window->options().kind == WindowKind::Main) return id;
-        return kNoWindow;
-    }
-
     SdlWindow& window(WindowId id) const {
         const auto found = windows.find(id);
         if (found == windows.end()) throw std::invalid_argument("no window with id " + std::to_string(id));
@@ -224,12 +218,16 @@ struct SdlHost::State final : SdlWindowLookup {
     std::unique_ptr<X11EventWait> x11Wait;
 };
 
+void SdlHost::PrepareEnvironment() { avoidSessionBusAutolaunch(); }
+
+void SdlHost::ReleaseThreadData() { SDL_TLSCleanup(); }
+
 SdlHost::SdlHost() {
     if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");
     try {
         setHints();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, kVisibleDrivers);
-        avoidSessionBusAutolaunch();
+        PrepareEnvironment();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
         if (!isVisibleDriver(SDL_GetCurrentVideoDriver()))
             throw std::runtime_error(std::string("cannot open a display: no X11 or Wayland display (SDL chose \"") +

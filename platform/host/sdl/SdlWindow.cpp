@@ -87,6 +87,8 @@ void SdlWindow::setIcon() {
     if (!surface) fail("cannot make the icon of the window \"" + options_.title + "\"");
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+    // The window system keeps the pictures; a quarter of a megabyte need not stay here too.
+    options_.icons = {};
 }
 
 void SdlWindow::present(const PixelView& frame, std::span<const IntRect> dirty) {

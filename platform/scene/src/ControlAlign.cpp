@@ -1,13 +1,16 @@
 // Alignment: aligned children laid out in the control's content rectangle.
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "plat/scene/TControl.h"
 
 namespace plat {
 
 gfx::RectF TControl::ContentRect() const {
-    return {padding_->Left(), padding_->Top(), width_ - padding_->Right(), height_ - padding_->Bottom()};
+    return {padding_.Left(), padding_.Top(), width_ - padding_.Right(), height_ - padding_.Bottom()};
 }
 
 void TControl::parentRealign() {
@@ -28,13 +31,24 @@ void TControl::Realign() {
     gfx::RectF area = ContentRect();
     const gfx::RectF full = area;
     auto place = [](TControl* c, float x, float y, float w, float h) {
-        const TBounds& m = *c->margins_;
-        c->position_->SetPoint({x + m.Left(), y + m.Top()});
+        const TBounds& m = c->margins_;
+        c->position_.SetPoint({x + m.Left(), y + m.Top()});
         c->SetSize(std::max(0.0f, w - m.Left() - m.Right()), std::max(0.0f, h - m.Top() - m.Bottom()));
     };
-    auto outerW = [](TControl* c) { return c->width_ + c->margins_->Left() + c->margins_->Right(); };
-    auto outerH = [](TControl* c) { return c->height_ + c->margins_->Top() + c->margins_->Bottom(); };
-    const std::vector<TControl*> list = Controls();
+    auto outerW = [](TControl* c) { return c->width_ + c->margins_.Left() + c->margins_.Right(); };
+    auto outerH = [](TControl* c) { return c->height_ + c->margins_.Top() + c->margins_.Bottom(); };
+    // The controls among the children as they are now, kept apart from the list that
+    // placing them might change; on the stack for the few that most controls have.
+    std::array<TControl*, 16> few;
+    std::size_t count = 0;
+    for (TElement* e : children)
+        if (TControl* c = AsControl(e)) {
+            if (count < few.size()) few[count] = c;
+            ++count;
+        }
+    std::vector<TControl*> many;
+    if (count > few.size()) many = Controls();
+    const std::span<TControl* const> list = many.empty() ? std::span<TControl* const>(few.data(), count) : many;
     // First the edges, in stored order; then what fills the rest; finally the centred ones.
     for (TControl* c : list) {
         if (!c->visible_) continue;
@@ -85,8 +99,8 @@ void TControl::Realign() {
             case TAlignLayout::alHorzCenter:
                 place(c, area.left + (area.width() - outerW(c)) / 2, area.top, outerW(c), area.height());
                 break;
-            case TAlignLayout::alHorizontal: place(c, area.left, c->position_->Y(), area.width(), outerH(c)); break;
-            case TAlignLayout::alVertical: place(c, c->position_->X(), area.top, outerW(c), area.height()); break;
+            case TAlignLayout::alHorizontal: place(c, area.left, c->position_.Y(), area.width(), outerH(c)); break;
+            case TAlignLayout::alVertical: place(c, c->position_.X(), area.top, outerW(c), area.height()); break;
             case TAlignLayout::alFit:
             case TAlignLayout::alFitLeft:
             case TAlignLayout::alFitRight: {

@@ -34,7 +34,7 @@ void TControl::SetSize(float w, float h) {
 }
 
 void TControl::SetBounds(float x, float y, float w, float h) {
-    position_->SetPoint({x, y});
+    position_.SetPoint({x, y});
     SetSize(w, h);
 }
 
@@ -49,7 +49,7 @@ void TControl::SizeChanged(float, float) {
 }
 
 gfx::RectF TControl::BoundsRect() const {
-    return {position_->X(), position_->Y(), position_->X() + width_, position_->Y() + height_};
+    return {position_.X(), position_.Y(), position_.X() + width_, position_.Y() + height_};
 }
 
 void TControl::SetRotationAngle(float degrees) {
@@ -62,15 +62,15 @@ void TControl::SetRotationAngle(float degrees) {
 // --- transform ------------------------------------------------------------------------
 
 gfx::Matrix TControl::LocalMatrix() const {
-    const float sx = scale_->X(), sy = scale_->Y();
+    const float sx = scale_.X(), sy = scale_.Y();
     gfx::Matrix m = gfx::Matrix::scaling(sx, sy);
     if (rotationAngle_ != 0) {
-        const float cx = rotationCenter_->X() * width_ * sx;
-        const float cy = rotationCenter_->Y() * height_ * sy;
+        const float cx = rotationCenter_.X() * width_ * sx;
+        const float cy = rotationCenter_.Y() * height_ * sy;
         const float theta = static_cast<float>(static_cast<double>(rotationAngle_) * std::numbers::pi / 180.0);
         m = m * gfx::Matrix::translation(-cx, -cy) * gfx::Matrix::rotation(theta) * gfx::Matrix::translation(cx, cy);
     }
-    return m * gfx::Matrix::translation(position_->X(), position_->Y());
+    return m * gfx::Matrix::translation(position_.X(), position_.Y());
 }
 
 const gfx::Matrix& TControl::AbsoluteMatrix() const {

@@ -52,21 +52,17 @@ const ClassInfo& TControl::StaticClass() {
 
 TControl::TControl(TComponent* owner)
     : TElement(owner),
-      position_(std::make_unique<TPosition>()),
-      scale_(std::make_unique<TPosition>(1.0f, 1.0f)),
-      rotationCenter_(std::make_unique<TPosition>(0.5f, 0.5f)),
-      padding_(std::make_unique<TBounds>()),
-      margins_(std::make_unique<TBounds>()),
-      touch_(std::make_unique<TTouchManager>()) {
+      scale_(1.0f, 1.0f),
+      rotationCenter_(0.5f, 0.5f) {
     MarkAsControl(true);
-    position_->OnChange = [this] {
+    position_.OnChange = [this] {
         TransformChanged();
         parentRealign();
     };
-    scale_->OnChange = [this] { TransformChanged(); };
-    rotationCenter_->OnChange = [this] { TransformChanged(); };
-    padding_->OnChange = [this] { Realign(); };
-    margins_->OnChange = [this] { parentRealign(); };
+    scale_.OnChange = [this] { TransformChanged(); };
+    rotationCenter_.OnChange = [this] { TransformChanged(); };
+    padding_.OnChange = [this] { Realign(); };
+    margins_.OnChange = [this] { parentRealign(); };
 }
 
 TControl::~TControl() {
@@ -218,7 +214,11 @@ void TControl::RemoveElement(TElement* child) {
     }
     TElement::RemoveElement(child);
     PaintBoundsChanged();
-    if (!IsLoading() && !IsDestroying()) Realign();
+    // A tree going as a whole (its owner destroying what it owns, this control among them)
+    // is not laid out again for every child that leaves before it.
+    const TComponent* owner = Owner();
+    const bool goingTogether = owner && owner->IsDestroying() && child->Owner() == owner;
+    if (!IsLoading() && !IsDestroying() && !goingTogether) Realign();
 }
 
 void TControl::ParentChanged() {

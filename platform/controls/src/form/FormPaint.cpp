@@ -55,7 +55,27 @@ bool TForm::PaintPending() {
         Host()->present(window_, view, {});
         return true;
     }
+    // A frame that has to reach the screen whole (just shown, or exposed) still does when
+    // some of it is drawn anew first.
+    const bool whole = needsPresent_;
     needsPresent_ = false;
+    const std::vector<host::IntRect> rects = paintDamage();
+    host::PixelView view{canvas_->pixels(), canvas_->pixelWidth(), canvas_->pixelHeight(), canvas_->stride()};
+    Host()->present(window_, view, whole ? std::span<const host::IntRect>{} : std::span<const host::IntRect>{rects});
+    return true;
+}
+
+bool TForm::PaintAhead() {
+    if (!canvas_ || window_ != host::kNoWindow) return false;
+    if (!damage_.empty()) PrepareMarked();
+    if (damage_.empty()) return false;
+    paintDamage();
+    // Once open, the window shows the whole frame.
+    needsPresent_ = true;
+    return true;
+}
+
+std::vector<host::IntRect> TForm::paintDamage() {
     // Taken before painting: what painting invalidates (a look applied late) goes in the next frame.
     const std::vector<gfx::RectF> areas = damage_.rects();
     damage_.clear();
@@ -77,9 +97,7 @@ bool TForm::PaintPending() {
         PaintTo(canvas, area);
         if (menuBar_) menuBar_->paint(canvas);
     }
-    host::PixelView view{canvas.pixels(), canvas.pixelWidth(), canvas.pixelHeight(), canvas.stride()};
-    Host()->present(window_, view, rects);
-    return true;
+    return rects;
 }
 
 }  // namespace plat

@@ -114,15 +114,33 @@ void TForm::Loaded() {
     const int hostWidth = static_cast<int>(std::lround(Width()));
     const int hostHeight = static_cast<int>(std::lround(Height()));
     if (mainMenu_) menuBar_ = std::make_unique<MenuBar>(*mainMenu_);
-    if (services_.host && window_ == host::kNoWindow) {
-        host::WindowOptions options;
-        options.title = caption_;
-        options.clientWidth = hostWidth;
-        options.clientHeight = hostHeight;
-        options.icons = services_.icons;
-        window_ = services_.host->createWindow(options);
-    }
+    openWindow(hostWidth, hostHeight);
     resizeClient(hostWidth, hostHeight);
+}
+
+void TForm::openWindow(int hostWidth, int hostHeight) {
+    if (!services_.host || window_ != host::kNoWindow) return;
+    host::WindowOptions options;
+    options.title = caption_;
+    options.clientWidth = hostWidth;
+    options.clientHeight = hostHeight;
+    // Only a window being opened needs the pictures: the host keeps what it shows.
+    options.icons = std::move(services_.icons);
+    services_.icons = {};
+    window_ = services_.host->createWindow(options);
+}
+
+void TForm::OpenWindow(WindowServices services) {
+    if (!services.host || services_.host || window_ != host::kNoWindow) return;
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    services_ = std::move(services);
+    // A frame drawn at another scale would come out at the wrong size: it is drawn anew.
+    if (canvas_ && canvas_->scale() != services_.host->displayScale()) canvas_.reset();
+    openWindow(width, height);
+    resizeClient(width, height);
+    // Typing may already have been wanted by a control that took the focus while loading.
+    updateTextInput();
 }
 
 void TForm::resizeClient(int hostWidth, int hostHeight) {
@@ -206,7 +224,9 @@ void TForm::Show() {
     if (window_ == host::kNoWindow) Loaded();
     shown_ = true;
     services_.host->showWindow(window_);
-    InvalidateRect({-1e6f, -1e6f, 1e6f, 1e6f});
+    // The frame (drawn ahead before the window opened, or kept while it was hidden) reaches
+    // the screen whole with the next paint, after what is still invalidated is drawn.
+    needsPresent_ = true;
 }
 
 void TForm::Close() {

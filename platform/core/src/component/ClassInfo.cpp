@@ -1,9 +1,11 @@
 #include "plat/core/ClassInfo.h"
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "plat/core/EnumInfo.h"
 #include "plat/core/TObject.h"
@@ -69,9 +71,59 @@ std::map<std::string_view, const ClassInfo*, CaseInsensitiveLess>& table() {
     return t;
 }
 // The same classes by their names as registered: texts write them so, once per object.
+// Open addressing over a hash of the name eight characters a step, at most half full.
+class ExactNames {
+public:
+    void add(const ClassInfo& info) {
+        if (find(info.name)) return;
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        place(info);
+        ++count_;
+    }
+
+    const ClassInfo* find(std::string_view name) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hashOf(name) & mask;; at = (at + 1) & mask) {
+            const ClassInfo* info = slots_[at];
+            if (!info) return nullptr;
+            if (info->name == name) return info;
+        }
+    }
+
+private:
+    static std::size_t hashOf(std::string_view name) {
+        std::uint64_t hash = name.size();
+        std::size_t at = 0;
+        for (; at + 8 <= name.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, name.data() + at, 8);
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+        }
+        for (; at < name.size(); ++at) hash = (hash ^ static_cast<unsigned char>(name[at])) * 0x100000001B3ull;
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
+    }
+
+    void place(const ClassInfo& info) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hashOf(info.name) & mask;
+        while (slots_[at]) at = (at + 1) & mask;
+        slots_[at] = &info;
+    }
+
+    void grow() {
+        std::vector<const ClassInfo*> old = std::move(slots_);
+        slots_.assign(old.size() * 2, nullptr);
+        for (const ClassInfo* info : old)
+            if (info) place(*info);
+    }
+
+    std::vector<const ClassInfo*> slots_ = std::vector<const ClassInfo*>(128, nullptr);
+    std::size_t count_ = 0;
+};
+
 // Never destroyed, as objects may still be made while statics go.
-std::unordered_map<std::string_view, const ClassInfo*>& exactNames() {
-    static auto* t = new std::unordered_map<std::string_view, const ClassInfo*>;
+ExactNames& exactNames() {
+    static auto* t = new ExactNames;
     return *t;
 }
 }  // namespace
@@ -80,12 +132,11 @@ void add(const ClassInfo& info) {
     auto [it, added] = table().try_emplace(info.name, &info);
     if (!added && it->second != &info)
         throw std::logic_error("class \"" + std::string(info.name) + "\" is registered twice");
-    exactNames().try_emplace(info.name, &info);
+    exactNames().add(info);
 }
 
 const ClassInfo* find(std::string_view name) {
-    const auto& exact = exactNames();
-    if (const auto hit = exact.find(name); hit != exact.end()) return hit->second;
+    if (const ClassInfo* exact = exactNames().find(name)) return exact;
     auto& t = table();
     auto it = t.find(name);
     return it == t.end() ? nullptr : it->second;

@@ -10,6 +10,7 @@
 #include "plat/core/PropertyPath.h"
 #include "plat/core/TElement.h"
 #include "plat/graphics/Color.h"
+#include "PropertyPathCache.h"
 
 namespace plat {
 
@@ -131,7 +132,13 @@ public:
             delete component;
             return fail(node.line, "class " + std::string(node.className) + " cannot be placed in a tree"), nullptr;
         }
-        if (!firstCreated_) firstCreated_ = element;
+        if (!firstCreated_) {
+            firstCreated_ = element;
+            // The first object owns every other one unless the caller named an owner.
+            const std::size_t objects = objectsIn(node);
+            created_.reserve(objects);
+            if (owner == nullptr) element->ReserveComponents(objects - 1);
+        }
         element->BeginLoading();
         created_.push_back(element);
         if (parent) element->SetParent(parent);
@@ -179,7 +186,14 @@ private:
 
     void skip(int line, std::string message) { report_.skipped.push_back({line, std::move(message)}); }
 
+    static std::size_t objectsIn(const ObjectNode& node) {
+        std::size_t count = 1;
+        for (const ObjectNode& child : node.children) count += objectsIn(child);
+        return count;
+    }
+
     bool loadChildren(TElement& parent, const ObjectNode& node) {
+        if (!node.children.empty()) parent.ReserveChildren(node.children.size());
         for (const ObjectNode& child : node.children)
             if (!createTree(child, &parent)) return false;
         return true;
@@ -211,16 +225,17 @@ private:
 
     // In the state pass an event is only noted in `events`, to be bound in the second.
     bool applyProperty(TObject& object, const Property& p, bool eventsPass, bool& events) {
-        PropertyRef ref = findProperty(object, p.name);
-        if (!ref) {
+        TObject* owner = nullptr;
+        const PropertyInfo* const found = detail::findPropertyIn(object, p.name, owner);
+        if (!found) {
             if (!eventsPass) skip(p.line, "unknown property " + std::string(p.name));
             return true;
         }
-        const bool isEvent = ref.kind() == PropertyKind::Event;
+        const bool isEvent = found->kind == PropertyKind::Event;
         if (isEvent) events = true;
         if (isEvent != eventsPass) return true;
-        const PropertyInfo& info = *ref.info();
-        TObject& holder = *ref.object();
+        const PropertyInfo& info = *found;
+        TObject& holder = *owner;
         switch (info.kind) {
             case PropertyKind::Event: return bindEvent(holder, info, p);
             case PropertyKind::Reference:

@@ -6,9 +6,10 @@
 namespace plat {
 
 PropertyRef findProperty(TObject& object, std::string_view path) {
-    // Kept for the whole run: it holds a few hundred entries, and classes never go away.
-    static auto* cache = new detail::PropertyPathCache;
-    return cache->find(object, path);
+    TObject* holder = nullptr;
+    const PropertyInfo* info = detail::findPropertyIn(object, path, holder);
+    if (!info) return {};
+    return {holder, info};
 }
 
 PropertyRef detail::findPropertyByName(TObject& object, std::string_view path) {

@@ -1,5 +1,7 @@
 #include "Arena.h"
 
+#include "plat/core/Notation.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -38,6 +40,16 @@ public:
             }
         }
         munmap(block, kPooledBlock);
+    }
+
+    void releaseKept() {
+        const std::lock_guard lock(mutex_);
+        while (count_ > 0) munmap(kept_[--count_], kPooledBlock);
+    }
+
+    std::size_t kept() {
+        const std::lock_guard lock(mutex_);
+        return count_;
     }
 
 private:
@@ -105,3 +117,10 @@ std::byte* Arena::ownBlock(std::size_t bytes) {
 }
 
 }  // namespace plat::notation::detail
+
+namespace plat::notation {
+
+void ReleaseKeptBlocks() { detail::pool().releaseKept(); }
+std::size_t KeptBlocks() { return detail::pool().kept(); }
+
+}  // namespace plat::notation

@@ -1,5 +1,6 @@
 #include "LineScanner.h"
 
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,23 @@ std::size_t newlineRun(std::string_view text) {
     return n;
 }
 
+// The blanks a line starts with, eight at a time: nested objects indent their lines by
+// ten and twenty blanks.
+std::size_t indentOf(const char* line, std::size_t length) {
+    std::size_t indent = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+        for (; length - indent >= 8; indent += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line + indent, 8);
+            if (const std::uint64_t other = word ^ kBlanks; other != 0)
+                return indent + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+        }
+    }
+    while (indent < length && line[indent] == ' ') ++indent;
+    return indent;
+}
+
 [[noreturn]] void failTooManyLines() {
     fail(INT_MAX, "the text has more than " + std::to_string(INT_MAX) + " lines");
 }
@@ -56,8 +74,7 @@ bool LineScanner::next(Line& line) {
         rest_.remove_prefix(newline ? length + 1 : length);
 
         while (length > 0 && isTrailingBlank(begin[length - 1])) --length;
-        std::size_t indent = 0;
-        while (indent < length && begin[indent] == ' ') ++indent;
+        const std::size_t indent = indentOf(begin, length);
         if (indent == length) continue;
 
         line.text = std::string_view(begin + indent, length - indent);

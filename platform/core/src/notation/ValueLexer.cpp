@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -20,7 +21,22 @@ namespace {
     fail(line, "cannot read the value " + quoteText(text));
 }
 
+std::uint64_t wordAt(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+// Eight characters, all of them digits: each byte 0x30 to 0x39, so that its high half is
+// 3 and stays 3 with 6 added.
+bool allDigits(std::uint64_t word) {
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL, kThrees = 0x3030303030303030ULL;
+    return (word & kHigh) == kThrees && ((word + 0x0606060606060606ULL) & kHigh) == kThrees;
+}
+
+// Eight at a time: the texts write eighteen decimals to every number.
 std::size_t skipDigits(std::string_view text, std::size_t from) {
+    while (text.size() - from >= 8 && allDigits(wordAt(text.data() + from))) from += 8;
     while (from < text.size() && isDigit(text[from])) ++from;
     return from;
 }
@@ -43,7 +59,9 @@ bool shortDecimal(const char* first, const char* last, double& number) {
         digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
         if (fraction >= 0) ++fraction;
     }
-    const double magnitude = static_cast<double>(digits) / kPowersOfTen[fraction < 0 ? 0 : fraction];
+    // Without a fraction the digits are the value: no division, which costs as much as the rest.
+    const double magnitude =
+        fraction <= 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[fraction];
     number = negative ? -magnitude : magnitude;
     return true;
 }
@@ -58,6 +76,7 @@ std::size_t lexNumber(std::string_view text, int line, Value& value) {
 
     bool integral = true;
     bool exponent = false;
+    const std::size_t point = end;
     if (end < text.size() && text[end] == '.') {
         const std::size_t fraction = end + 1;
         end = skipDigits(text, fraction);
@@ -83,10 +102,15 @@ std::size_t lexNumber(std::string_view text, int line, Value& value) {
         value.number = static_cast<double>(value.integer);
     } else {
         value.kind = ValueKind::Number;
-        // The texts write 18 decimals, mostly zeros; without the zeros the digits fit the
-        // converter's fast path, and the value is the same.
-        if (!exponent)
-            while (last[-1] == '0' && last[-2] != '.') --last;
+        // The texts write 18 decimals, mostly zeros; without the zeros (and a point with
+        // nothing after it) the digits fit the converter's fast path, and the value is the same.
+        if (!exponent) {
+            const char* fractionStart = first + point + 1;
+            constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+            while (last - fractionStart >= 8 && wordAt(last - 8) == kZeros) last -= 8;
+            while (last > fractionStart && last[-1] == '0') --last;
+            if (last == fractionStart) --last;
+        }
         if (!exponent && shortDecimal(first, last, value.number)) return end;
         const auto [ptr, error] = std::from_chars(first, last, value.number);
         if (error != std::errc{} || ptr != last) fail(line, "number " + quoteText(value.text) + " is out of range");

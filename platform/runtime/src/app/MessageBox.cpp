@@ -98,12 +98,13 @@ void MessageBox::paint() {
 }
 
 void TApplication::ShowMessageBox(const std::string& text) {
+    awaitHost();
     if (!host_) return;
     const host::WindowId owner = mainForm_ ? mainForm_->WindowHandle() : host::kNoWindow;
     MessageBox box(*host_, owner, text);
     ++modalDepth_;
     // A nested loop: the box takes input; the other windows still repaint but take none.
-    while (!box.closed()) {
+    while (!box.closed() && !Terminated()) {
         box.paint();
         paintAll();
         host::Event e;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <exception>
 #include <typeinfo>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/WindowIcons.h"
 #include "plat/controls/Registration.h"
@@ -12,7 +15,11 @@
 #include "plat/runtime/Diagnostics.h"
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
+#include "plat/runtime/ReadOnlyPages.h"
 #include "plat/host/SdlHost.h"
+#include "plat/core/Notation.h"
+#include "plat/core/ObjectRegion.h"
+#include "plat/core/Resources.h"
 #include "plat/styles/TStyleBook.h"
 
 namespace plat {
@@ -56,52 +63,89 @@ void TApplication::FormDestroyed(TForm& form) {
 
 void TApplication::AddStartupHook(std::function<void()> hook) { startupHooks().push_back(std::move(hook)); }
 
+void TApplication::OpenHostWith(std::function<std::unique_ptr<host::Host>()> open) { openHost_ = std::move(open); }
+
 void TApplication::Initialize() {
-    // Connecting to the display keeps this thread waiting for tens of milliseconds; the font
-    // configuration and the window's icons need nothing of it, so they are made meanwhile.
-    // The worker touches no object of the library, only fontconfig and the embedded data.
-    std::vector<host::IconImage> icons;
-    std::jthread beforeWindow;  // joined on every way out, a throw included
-    const auto prepare = [&icons] {
+    if (host_) {
+        // A host given from outside: everything in order, on this thread.
         gfx::loadFontConfiguration();
-        icons = loadWindowIcons();
-    };
-    if (host_) prepare();
-    else beforeWindow = std::jthread(prepare);
-    registerControlClasses();
-    if (!host_) {
-        // Without a window system there is nothing to show and nobody to tell but the
-        // terminal; a program that ran on invisibly would only be left to kill.
-        try {
-            UseHost(std::make_unique<host::SdlHost>());
-        } catch (const std::exception& e) {
-            // exit() unwinds nothing: the worker is done before the statics it reads go.
-            beforeWindow.join();
-            std::fprintf(stderr, "%s\n", e.what());
-            std::exit(1);
-        }
+        services_.icons = loadWindowIcons();
+    } else if (!opening_.valid()) {
+        startOpeningHost();
     }
-    if (beforeWindow.joinable()) beforeWindow.join();
+    registerControlClasses();
     // A style text meant for other platforms is refused with a word to the user.
     TStyleBook::SetPlatformWarning([this](const std::string& text) { ShowMessageBox(text); });
-    // The user's decimal symbol is read once, here.
-    InitFormatSettings(host_->decimalSymbol());
-    services_.icons = std::move(icons);
+    if (host_) hostReady();
     if (!hooksRun_) {
         hooksRun_ = true;
         for (auto& hook : startupHooks()) hook();
     }
 }
 
+void TApplication::startOpeningHost() {
+    // Opening the display keeps a thread waiting for tens of milliseconds, and needs nothing
+    // of the windows: they are built, and the main window's first frame drawn, meanwhile.
+    // The host is handed over only once it is open, so no object of the library is used by
+    // two threads; the library's objects all stay on this thread.
+    gfx::settleTextLanguage();
+    if (!openHost_) {
+        // The environment cannot change safely while other threads read it: now, before they start.
+        host::SdlHost::PrepareEnvironment();
+        openHost_ = [] {
+            struct ThreadEnd {
+                ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
+            } threadEnd;  // the opening thread ends once the host is open, or could not be
+            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>());
+        };
+    }
+    services_.animations = &animations_;
+    opening_ = std::async(std::launch::async, openHost_);
+    // The font configuration and the window's icons need neither the display nor the
+    // library's objects: only fontconfig and the embedded data.
+    preparing_ = std::jthread([this] {
+        gfx::loadFontConfiguration();
+        preparedIcons_ = loadWindowIcons();
+    });
+}
+
+void TApplication::awaitPrepared() {
+    if (!preparing_.joinable()) return;
+    preparing_.join();
+    services_.icons = std::move(preparedIcons_);
+    preparedIcons_.clear();
+}
+
+void TApplication::awaitHost() {
+    if (!opening_.valid()) return;
+    std::unique_ptr<host::Host> opened;
+    try {
+        opened = opening_.get();
+    } catch (const std::exception& e) {
+        // Without a window system there is nothing to show and nobody to tell but the
+        // terminal; a program that ran on invisibly would only be left to kill.
+        // exit() unwinds nothing: the worker is done before the statics it reads go.
+        awaitPrepared();
+        std::fprintf(stderr, "%s\n", e.what());
+        std::exit(1);
+    }
+    UseHost(std::move(opened));
+    hostReady();
+}
+
+// The user's decimal symbol is read once, from the host.
+void TApplication::hostReady() { InitFormatSettings(host_->decimalSymbol()); }
+
 void TApplication::ResetForTests() {
     Shutdown();
+    openHost_ = nullptr;
     pending_.clear();
     terminated_ = false;
     modalDepth_ = 0;
 }
 
 void TApplication::CreateForms() {
-    if (!host_) Initialize();
+    if (!host_ && !opening_.valid()) Initialize();
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& create : pending) {
@@ -111,15 +155,55 @@ void TApplication::CreateForms() {
             mainForm_ = form;
             form->OnCloseRequested = [this](TForm&) { Terminate(); };
         }
+        releaseReadStyleTexts(*form);
     }
 }
 
+// A book reads its text once, when the window is built; the megabyte of text linked into
+// the program would otherwise stay in memory for nothing. A book that reads again gets
+// the same text back from the program's file.
+void TApplication::releaseReadStyleTexts(const TForm& form) {
+    for (const TComponent* c : form.Components())
+        if (const auto* book = dynamic_cast<const TStyleBook*>(c); book && !book->StyleResource().empty())
+            ReleaseReadOnlyPages(resources::find(book->StyleResource()));
+}
+
 void TApplication::ShowMainForm() {
+    // A paint that throws is reported like one in the loop, once there is a window to report it over.
+    std::exception_ptr paintFailure;
+    if (opening_.valid() && mainForm_) {
+        awaitPrepared();  // the fonts, before the first text
+        try {
+            mainForm_->PaintAhead();
+        } catch (const std::exception&) {
+            paintFailure = std::current_exception();
+        }
+    }
+    awaitHost();
+    awaitPrepared();
+    for (TForm* form : forms_) form->OpenWindow(services_);
     if (!mainForm_) return;
 #ifdef SHOWCASE_DIAGNOSTICS
     for (const std::string& line : CollectDiagnostics(*mainForm_)) std::fprintf(stderr, "%s\n", line.c_str());
 #endif
     mainForm_->Show();
+    if (paintFailure) {
+        try {
+            std::rethrow_exception(paintFailure);
+        } catch (const std::exception& e) {
+            HandleException(e);
+        }
+    }
+}
+
+// What start-up only needed for a while (the texts read, the parsing on the way) is given
+// back once the first frame is on the screen. A later book read takes fresh blocks.
+void TApplication::ReleaseStartupMemory() {
+    notation::ReleaseKeptBlocks();
+    ReleaseKeptObjectBlocks();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void TApplication::Run() {
@@ -128,10 +212,13 @@ void TApplication::Run() {
     } catch (const std::exception& e) {
         const std::string text = ExceptionClassName(e) + ": " + e.what();
         std::fprintf(stderr, "%s\n", text.c_str());
-        if (host_) ShowMessageBox(text);
+        ShowMessageBox(text);
+        awaitPrepared();
         std::exit(1);
     }
     ShowMainForm();
+    paintAll();
+    ReleaseStartupMemory();
     while (!terminated_)
         if (!HandleMessage()) break;
     Shutdown();
@@ -143,8 +230,16 @@ void TApplication::Shutdown() {
     DestroyComponents();
     forms_.clear();
     mainForm_ = nullptr;
+    awaitPrepared();
     services_ = {};
     host_.reset();
+    // A host still opening is let go of as soon as it is open, or as it is when it could not be.
+    if (opening_.valid()) {
+        try {
+            opening_.get();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 std::optional<double> TApplication::nextTimeout() const {
@@ -175,6 +270,7 @@ void TApplication::paintAll() {
 }
 
 bool TApplication::HandleMessage() {
+    awaitHost();
     paintAll();
     host::Event e;
     const std::optional<double> timeout = nextTimeout();
@@ -185,6 +281,7 @@ bool TApplication::HandleMessage() {
 }
 
 void TApplication::ProcessMessages() {
+    awaitHost();
     host::Event e;
     while (!terminated_ && host_->waitEvent(e, 0.0)) {
         tick();
@@ -195,6 +292,12 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::dispatch(const host::Event& e) {
+    // Asked from outside the windows (a signal, the session ending): no window may refuse
+    // it, not even from behind an open box, which closes unanswered.
+    if (e.type == host::EventType::QuitRequested) {
+        Terminate();
+        return;
+    }
     try {
         for (TForm* f : forms_)
             if (f->WindowHandle() == e.window) {

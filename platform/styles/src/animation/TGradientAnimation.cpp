@@ -16,7 +16,7 @@ const ClassInfo& TGradientAnimation::StaticClass() {
 }
 
 TGradientAnimation::TGradientAnimation(TComponent* owner)
-    : TAnimation(owner), start_(std::make_unique<TGradient>()), stop_(std::make_unique<TGradient>()) {}
+    : TAnimation(owner) {}
 
 TGradientAnimation::~TGradientAnimation() = default;
 
@@ -25,35 +25,35 @@ TGradient* TGradientAnimation::targetGradient() { return dynamic_cast<TGradient*
 void TGradientAnimation::ApplyValue(float t) {
     TGradient* target = targetGradient();
     if (!target) return;
-    const int n = std::min(start_->PointCount(), stop_->PointCount());
+    const int n = std::min(start_.PointCount(), stop_.PointCount());
     if (target->PointCount() != n) {
         target->ClearPoints();
         for (int i = 0; i < n; ++i) target->AddPoint();
     }
     auto mix = [t](float a, float b) { return t == 0 ? a : t == 1 ? b : a + (b - a) * t; };
     for (int i = 0; i < n; ++i) {
-        const TGradientPoint& a = *start_->Point(i);
-        const TGradientPoint& b = *stop_->Point(i);
+        const TGradientPoint& a = *start_.Point(i);
+        const TGradientPoint& b = *stop_.Point(i);
         target->Point(i)->SetColor(gfx::interpolateColor(a.Color(), b.Color(), t));
         target->Point(i)->SetOffset(mix(a.Offset(), b.Offset()));
     }
-    target->StartPosition()->SetPoint({mix(start_->StartPosition()->X(), stop_->StartPosition()->X()),
-                                       mix(start_->StartPosition()->Y(), stop_->StartPosition()->Y())});
-    target->StopPosition()->SetPoint({mix(start_->StopPosition()->X(), stop_->StopPosition()->X()),
-                                      mix(start_->StopPosition()->Y(), stop_->StopPosition()->Y())});
+    target->StartPosition()->SetPoint({mix(start_.StartPosition()->X(), stop_.StartPosition()->X()),
+                                       mix(start_.StartPosition()->Y(), stop_.StartPosition()->Y())});
+    target->StopPosition()->SetPoint({mix(start_.StopPosition()->X(), stop_.StopPosition()->X()),
+                                      mix(start_.StopPosition()->Y(), stop_.StopPosition()->Y())});
 }
 
 void TGradientAnimation::TakeCurrentAsStart() {
     const TGradient* target = targetGradient();
     if (!target) return;
-    start_->ClearPoints();
+    start_.ClearPoints();
     for (int i = 0; i < target->PointCount(); ++i) {
-        TGradientPoint* p = start_->AddPoint();
+        TGradientPoint* p = start_.AddPoint();
         p->SetColor(target->Point(i)->Color());
         p->SetOffset(target->Point(i)->Offset());
     }
-    start_->StartPosition()->SetPoint(target->StartPosition()->Point());
-    start_->StopPosition()->SetPoint(target->StopPosition()->Point());
+    start_.StartPosition()->SetPoint(target->StartPosition()->Point());
+    start_.StopPosition()->SetPoint(target->StopPosition()->Point());
 }
 
 }  // namespace plat

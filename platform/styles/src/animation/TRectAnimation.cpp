@@ -12,7 +12,7 @@ const ClassInfo& TRectAnimation::StaticClass() {
 }
 
 TRectAnimation::TRectAnimation(TComponent* owner)
-    : TAnimation(owner), start_(std::make_unique<TBounds>()), stop_(std::make_unique<TBounds>()) {}
+    : TAnimation(owner) {}
 
 TRectAnimation::~TRectAnimation() = default;
 
@@ -22,13 +22,13 @@ void TRectAnimation::ApplyValue(float t) {
     TBounds* target = targetBounds();
     if (!target) return;
     auto mix = [t](float a, float b) { return t == 0 ? a : t == 1 ? b : a + (b - a) * t; };
-    target->Set(mix(start_->Left(), stop_->Left()), mix(start_->Top(), stop_->Top()),
-                mix(start_->Right(), stop_->Right()), mix(start_->Bottom(), stop_->Bottom()));
+    target->Set(mix(start_.Left(), stop_.Left()), mix(start_.Top(), stop_.Top()),
+                mix(start_.Right(), stop_.Right()), mix(start_.Bottom(), stop_.Bottom()));
 }
 
 void TRectAnimation::TakeCurrentAsStart() {
     if (const TBounds* target = targetBounds())
-        start_->Set(target->Left(), target->Top(), target->Right(), target->Bottom());
+        start_.Set(target->Left(), target->Top(), target->Right(), target->Bottom());
 }
 
 }  // namespace plat

@@ -1,8 +1,10 @@
 #include "plat/styles/TStyleBook.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "plat/core/Notation.h"
+#include "plat/core/ObjectRegion.h"
 #include "plat/core/Resources.h"
 #include "plat/styles/RegisterStyleClasses.h"
 #include "plat/styles/IStyledControl.h"
@@ -18,8 +20,15 @@ std::vector<const TStyleBook*>& loadedBooks() {
     return *books;
 }
 
+// Books may be read on two threads at once; their joining and leaving the list must not
+// tear it. (Walking the list while another thread changes it is for the caller to avoid.)
+std::mutex& loadedBooksGuard() {
+    static auto* guard = new std::mutex;
+    return *guard;
+}
+
 bool matchesKey(const TElement& e, std::string_view key) {
-    return equalsIgnoringAsciiCase(e.StyleName(), key) && !dynamic_cast<const TStyleDescription*>(&e);
+    return equalsIgnoringAsciiCase(e.StyleName(), key) && !e.InheritsFrom(TStyleDescription::StaticClass());
 }
 
 std::function<void(const std::string&)>& platformWarning() {
@@ -119,7 +128,12 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
     }
     const notation::ObjectNode& node = read.document().root;
     LoadReport report;
-    std::unique_ptr<TElement> root(loadNew(node, LoadOptions{}, report));
+    std::unique_ptr<TElement> root;
+    {
+        // The book's objects are made at once and mostly go together.
+        const ObjectRegionScope region;
+        root.reset(loadNew(node, LoadOptions{}, report));
+    }
     if (!root) {
         refuse(report.error.line, report.error.message);
         return false;
@@ -127,8 +141,10 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
     // A style made for other platforms is refused as a whole.
     const auto& children = root->Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const auto* description = dynamic_cast<const TStyleDescription*>(children[i]);
-        if (!description || description->SuitsThisPlatform()) continue;
+        // The registry knows every object's class; asking it spares a dynamic_cast per object.
+        if (!children[i]->InheritsFrom(TStyleDescription::StaticClass())) continue;
+        const auto* description = static_cast<const TStyleDescription*>(children[i]);
+        if (description->SuitsThisPlatform()) continue;
         const int line = i < node.children.size() ? node.children[i].line : node.line;
         const std::string& name = description->DescriptionName();
         std::string warning = "The style ";
@@ -163,6 +179,7 @@ void TStyleBook::refuse(int line, std::string message) {
 }
 
 void TStyleBook::listLoaded(bool listed) {
+    const std::lock_guard lock(loadedBooksGuard());
     auto& books = loadedBooks();
     books.erase(std::remove(books.begin(), books.end(), this), books.end());
     if (listed && !unlisted_) books.push_back(this);

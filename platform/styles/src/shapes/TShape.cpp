@@ -12,17 +12,17 @@ const ClassInfo& TShape::StaticClass() {
 
 TShape::TShape(TComponent* owner)
     : TControl(owner),
-      fill_(std::make_unique<TBrush>(TBrushKind::bkSolid, 0xFFFFFFFF)),
-      stroke_(std::make_unique<TStrokeBrush>(TBrushKind::bkSolid, 0xFF000000)) {
+      fill_(TBrushKind::bkSolid, 0xFFFFFFFF),
+      stroke_(TBrushKind::bkSolid, 0xFF000000) {
     SetHitTest(false);
-    fill_->OnChange = [this] { Changed(); };
-    stroke_->OnChange = [this] { Changed(); };
+    fill_.OnChange = [this] { Changed(); };
+    stroke_.OnChange = [this] { Changed(); };
 }
 
 gfx::RectF TShape::ShapeRect() const {
     gfx::RectF r = LocalRect();
-    if (stroke_->Kind() == TBrushKind::bkNone) return r;
-    const float half = stroke_->Thickness() / 2;
+    if (stroke_.Kind() == TBrushKind::bkNone) return r;
+    const float half = stroke_.Thickness() / 2;
     if (!(half > 0)) return r;
     return r.inflated(-half, -half);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "plat/controls/TStyledControl.h"
 #include "plat/controls/WindowServices.h"
@@ -58,6 +59,11 @@ public:
     // EResourceError naming the line when it cannot. The report says what was skipped.
     void LoadDefinition(std::string_view resource);
     const LoadReport& DefinitionReport() const { return definitionReport_; }
+
+    // Gives a window made without a host (its application's was still opening) the services
+    // it opens on: the window is made at the stored size, and the frame is kept when the
+    // host's scale is the one it was drawn at. Nothing happens for a window that has a host.
+    void OpenWindow(WindowServices services);
 
     // The host this window opens on; null when it has none.
     host::Host* Host() const { return services_.host; }
@@ -119,6 +125,9 @@ public:
     void HandleEvent(const host::Event& event, bool modal = false);
     // Paints what was invalidated and presents it. Returns whether anything was drawn.
     bool PaintPending();
+    // For a window not opened yet: paints what was invalidated into its frame, which the
+    // first PaintPending after opening presents. Returns whether anything was drawn.
+    bool PaintAhead();
     bool NeedsPaint() const { return !damage_.empty() || needsPresent_; }
     // What the next paint will draw.
     const DamageRegion& Damage() const { return damage_; }
@@ -160,7 +169,10 @@ private:
     void updateHover(TControl* over);
     void menuChanged();
     void moveFocus(bool forward);
+    void openWindow(int hostWidth, int hostHeight);
     void resizeClient(int hostWidth, int hostHeight);
+    // Draws the invalidated areas into the frame, clearing the damage; returns the pixels drawn.
+    std::vector<host::IntRect> paintDamage();
     // The window's frame would wear "windowborderstyle"; no style has one, so the system's
     // frame stays, and refreshing it rebuilds the menu bar from the menu's current items.
     void refreshFrameStyle();

@@ -15,7 +15,7 @@ class TForm;
 struct WindowServices {
     host::Host* host = nullptr;            // null: the window is never opened
     AnimationClock* animations = nullptr;  // null: looks take their end values at once
-    std::vector<host::IconImage> icons;    // largest first
+    std::vector<host::IconImage> icons;    // largest first; handed to the host when the window opens
 };
 
 // An owner of windows: gives each the services when it is created and hears when it goes.

@@ -122,4 +122,10 @@ private:
 // thrown but std::bad_alloc.
 ReadResult read(std::string_view text);
 
+// Large texts are read into blocks that are kept for the next one once a tree is dropped.
+// Once no more such reading is expected (start-up is over) they can go back to the system;
+// how many are kept now.
+void ReleaseKeptBlocks();
+std::size_t KeptBlocks();
+
 }  // namespace plat::notation

@@ -28,6 +28,8 @@ public:
     const std::vector<TComponent*>& Components() const { return components_; }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* FindComponent(std::string_view name) const;
+    // Room for `count` more owned components, for a loader that knows how many follow.
+    void ReserveComponents(std::size_t count) { components_.reserve(components_.size() + count); }
 
     TComponentState ComponentState() const { return state_; }
     bool IsLoading() const { return state_.contains(TComponentStateFlag::csLoading); }

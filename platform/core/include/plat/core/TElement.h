@@ -23,6 +23,8 @@ public:
     void SetParent(TElement* parent);
 
     const std::vector<TElement*>& Children() const { return children_; }
+    // Room for `count` more children, for a loader that knows how many follow.
+    void ReserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
     int ChildrenCount() const { return static_cast<int>(children_.size()); }
 
     // The key by which style lookup finds this object, and parts find each other.

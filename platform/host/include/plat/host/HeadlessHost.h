@@ -121,6 +121,8 @@ public:
     // the clock is left at the last point's time. Times must be finite and never go back.
     void stroke(WindowId window, StrokeTool tool, std::span<const StrokePoint> points, std::int64_t id = 1);
     void requestClose(WindowId window);
+    // As a signal or the session ending asks the program to end.
+    void requestQuit();
     std::size_t pendingEvents() const;
 
     // Called by waitEvent() when the queue is empty (see above). An empty function removes it.

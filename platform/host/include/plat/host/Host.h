@@ -54,6 +54,7 @@ enum class MouseButton : std::uint8_t { None, Left, Middle, Right, X1, X2 };
 
 enum class EventType : std::uint8_t {
     CloseRequested,  // the window manager's close box, Alt+F4, the system menu
+    QuitRequested,   // the program is asked to end (a signal, the session ending); no window
     Resized,         // width/height: new client size
     Exposed,         // the window must be presented again in full
     Minimized,

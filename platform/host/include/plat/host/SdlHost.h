@@ -10,6 +10,8 @@
 // Touch: fingers arrive as Touch* events in client pixels; the mouse events SDL would make
 // up from them are dropped.
 // Text input is off until startTextInput(); it is one switch for all windows.
+// It may be made on another thread than the one using it, as long as only one uses it at a
+// time (handed over with a join or a future).
 
 #include <memory>
 
@@ -23,6 +25,16 @@ public:
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
+
+    // The changes to the process environment that opening the display needs. The
+    // constructor makes them too; a program that makes the host on another thread calls this
+    // first, before any other thread runs, since the environment is not safe to change
+    // while other threads may read it.
+    static void PrepareEnvironment();
+    // Frees what SDL keeps for the calling thread (its error text), which SDL frees by
+    // itself only for threads it started: for a thread that made the host, or failed to,
+    // and ends before the process does.
+    static void ReleaseThreadData();
 
     WindowId createWindow(const WindowOptions& options) override;
     void showWindow(WindowId window) override;

@@ -3,9 +3,11 @@
 // reporting and the end of the process. It exists before main() runs.
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plat/controls/TForm.h"
@@ -20,13 +22,20 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Which host the application talks to; by default the real window system, made at
-    // Initialize. Tests give a headless one before Initialize.
+    // Which host the application talks to; by default the real window system, opened from
+    // Initialize on. Tests give a headless one before Initialize.
     void UseHost(std::unique_ptr<host::Host> host);
+    // How to open the host when none was given: called from Initialize on a thread of its
+    // own, while this thread builds the windows and draws the main window's first frame.
+    // By default the real window system. A host that cannot be opened ends the process
+    // with exit code 1, saying why.
+    void OpenHostWith(std::function<std::unique_ptr<host::Host>()> open);
+    // Both only once the host is open (ShowMainForm waits for it).
     host::Host& Host() const { return *host_; }
     bool HasHost() const { return host_ != nullptr; }
 
-    // Runs the start-up hooks: class registration, regional settings, the host.
+    // Class registration, fonts, the window icons and the start-up hooks; begins opening
+    // the host (regional settings are read from it once it is open).
     void Initialize();
     static void AddStartupHook(std::function<void()> hook);
 
@@ -53,13 +62,20 @@ public:
     void Run();
 
     // The steps of Run(), for hosts that are driven from outside (tests).
+    // Forms made while the host is still opening get their windows when it is open.
     void CreateForms();  // throws what a constructor throws
+    // Draws the main form's first frame if the host is still opening, waits for the host,
+    // opens the windows not opened yet and shows the main form.
     void ShowMainForm();
     // Paints what is pending, then waits for one event (or the next animation frame) and
     // dispatches it. Returns false when the host has no more events to give.
     bool HandleMessage();
     // Dispatches every event queued now, then paints. For driven hosts.
     void ProcessMessages();
+
+    // Gives back what only start-up needed: the blocks kept for reading more style texts
+    // and trees, and the heap's free pages. Run() does so once the first frame is shown.
+    void ReleaseStartupMemory();
 
     // Destroys the windows and everything they own, then lets go of the window system.
     // Run() ends with it, so nothing of the windows is left for static destruction.
@@ -86,12 +102,24 @@ public:
     bool InModalBox() const { return modalDepth_ > 0; }
 
 private:
+    void startOpeningHost();
+    // Waits for the host being opened, if one is; ends the process when it cannot be opened.
+    void awaitHost();
+    void awaitPrepared();
+    void hostReady();
+    void releaseReadStyleTexts(const TForm& form);
     void dispatch(const host::Event& e);
     void paintAll();
     std::optional<double> nextTimeout() const;
     void tick();
 
     std::unique_ptr<host::Host> host_;
+    std::function<std::unique_ptr<host::Host>()> openHost_;
+    std::future<std::unique_ptr<host::Host>> opening_;
+    // Fonts and window icons, made meanwhile on a worker that touches no object of the
+    // library (joined before what it writes goes).
+    std::vector<host::IconImage> preparedIcons_;
+    std::jthread preparing_;
     AnimationClock animations_;
     WindowServices services_;
     std::vector<std::function<TForm*(TComponent*)>> pending_;

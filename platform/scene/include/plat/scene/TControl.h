@@ -43,7 +43,7 @@ public:
     ~TControl() override;
 
     // Geometry, relative to the parent control.
-    TPosition* Position() const { return position_.get(); }
+    TPosition* Position() const { return &position_; }
     float Width() const { return width_; }
     float Height() const { return height_; }
     virtual void SetWidth(float w);
@@ -55,12 +55,12 @@ public:
 
     TAlignLayout Align() const { return align_; }
     void SetAlign(TAlignLayout a);
-    TBounds* Padding() const { return padding_.get(); }
-    TBounds* Margins() const { return margins_.get(); }
+    TBounds* Padding() const { return &padding_; }
+    TBounds* Margins() const { return &margins_; }
 
     // Transform: scaled from the top-left corner, turned about RotationCenter of the scaled size.
-    TPosition* Scale() const { return scale_.get(); }
-    TPosition* RotationCenter() const { return rotationCenter_.get(); }
+    TPosition* Scale() const { return &scale_; }
+    TPosition* RotationCenter() const { return &rotationCenter_; }
     float RotationAngle() const { return rotationAngle_; }
     void SetRotationAngle(float degrees);
 
@@ -82,7 +82,7 @@ public:
     void SetCanFocus(bool c) { canFocus_ = c; }
     bool DisableFocusEffect() const { return disableFocusEffect_; }
     void SetDisableFocusEffect(bool d) { disableFocusEffect_ = d; }
-    TTouchManager* Touch() const { return touch_.get(); }
+    TTouchManager* Touch() const { return &touch_; }
 
     // States, kept by the window and the control's own input handling.
     bool IsMouseOver() const { return State(ControlState::MouseOver); }
@@ -221,12 +221,14 @@ private:
     void forgetScene();
     void parentRealign();
 
-    std::unique_ptr<TPosition> position_;
-    std::unique_ptr<TPosition> scale_;
-    std::unique_ptr<TPosition> rotationCenter_;
-    std::unique_ptr<TBounds> padding_;
-    std::unique_ptr<TBounds> margins_;
-    std::unique_ptr<TTouchManager> touch_;
+    // Parts of the control itself, not allocations of their own: every control has all of
+    // them. Mutable because the const accessors hand them out for change, as paths need.
+    mutable TPosition position_;
+    mutable TPosition scale_;
+    mutable TPosition rotationCenter_;
+    mutable TBounds padding_;
+    mutable TBounds margins_;
+    mutable TTouchManager touch_;
     float width_ = 0, height_ = 0;
     float rotationAngle_ = 0;
     float opacity_ = 1;

@@ -24,10 +24,10 @@ public:
 
     TGradientStyle Style() const { return style_; }
     void SetStyle(TGradientStyle s);
-    TPosition* StartPosition() const { return start_.get(); }
-    TPosition* StopPosition() const { return stop_.get(); }
+    TPosition* StartPosition() const { return &start_; }
+    TPosition* StopPosition() const { return &stop_; }
 
-    int PointCount() const { return static_cast<int>(points_.size()); }
+    int PointCount() const { return defaultPoints_ ? 2 : static_cast<int>(points_.size()); }
     TGradientPoint* Point(int index) const;  // null outside 0..PointCount()-1
     void ClearPoints();
     TGradientPoint* AddPoint();
@@ -42,11 +42,15 @@ public:
 private:
     void changed();
     void watch(TGradientPoint& point);
+    // The two points every gradient starts with, made when first asked for: most texts
+    // replace them with their own before anyone looks.
+    void makeDefaultPoints() const;
 
     TGradientStyle style_ = TGradientStyle::gsLinear;
-    std::unique_ptr<TPosition> start_;
-    std::unique_ptr<TPosition> stop_;
-    std::vector<std::unique_ptr<TGradientPoint>> points_;
+    mutable TPosition start_;  // mutable: the const accessors hand them out
+    mutable TPosition stop_;
+    mutable std::vector<std::unique_ptr<TGradientPoint>> points_;
+    mutable bool defaultPoints_ = true;  // black at 0 and white at 1, not made yet
 };
 
 }  // namespace plat

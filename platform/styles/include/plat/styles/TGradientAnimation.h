@@ -14,8 +14,8 @@ public:
     explicit TGradientAnimation(TComponent* owner);
     ~TGradientAnimation() override;
 
-    TGradient* StartValue() const { return start_.get(); }
-    TGradient* StopValue() const { return stop_.get(); }
+    TGradient* StartValue() const { return &start_; }
+    TGradient* StopValue() const { return &stop_; }
 
 protected:
     // Stops pair up by position; the shorter list decides how many the target gets.
@@ -25,7 +25,7 @@ protected:
 private:
     TGradient* targetGradient();
 
-    std::unique_ptr<TGradient> start_, stop_;
+    mutable TGradient start_, stop_;  // mutable: the const accessors hand them out
 };
 
 }  // namespace plat

@@ -14,8 +14,8 @@ public:
     explicit TRectAnimation(TComponent* owner);
     ~TRectAnimation() override;
 
-    TBounds* StartValue() const { return start_.get(); }
-    TBounds* StopValue() const { return stop_.get(); }
+    TBounds* StartValue() const { return &start_; }
+    TBounds* StopValue() const { return &stop_; }
 
 protected:
     void ApplyValue(float t) override;
@@ -24,7 +24,7 @@ protected:
 private:
     TBounds* targetBounds();
 
-    std::unique_ptr<TBounds> start_, stop_;
+    mutable TBounds start_, stop_;  // mutable: the const accessors hand them out
 };
 
 }  // namespace plat

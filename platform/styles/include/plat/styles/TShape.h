@@ -15,8 +15,8 @@ class TShape : public TControl {
 public:
     explicit TShape(TComponent* owner);
 
-    TBrush* Fill() const { return fill_.get(); }
-    TStrokeBrush* Stroke() const { return stroke_.get(); }
+    TBrush* Fill() const { return &fill_; }
+    TStrokeBrush* Stroke() const { return &stroke_; }
 
 protected:
     // Repaints, except while the object is still being read or copied: it is shown later
@@ -26,12 +26,13 @@ protected:
     }
     // The own rectangle less half the outline's thickness on every side.
     gfx::RectF ShapeRect() const;
-    bool HasFill() const { return !fill_->IsInvisible(); }
-    bool HasStroke() const { return !stroke_->IsInvisible(); }
+    bool HasFill() const { return !fill_.IsInvisible(); }
+    bool HasStroke() const { return !stroke_.IsInvisible(); }
 
 private:
-    std::unique_ptr<TBrush> fill_;
-    std::unique_ptr<TStrokeBrush> stroke_;
+    // Held in the shape: every shape has both. Mutable, as the const accessors hand them out.
+    mutable TBrush fill_;
+    mutable TStrokeBrush stroke_;
 };
 
 }  // namespace plat

@@ -1,0 +1,38 @@
+#pragma once
+// Objects made on a thread while an ObjectRegionScope is open there come from large blocks
+// that the thread fills in order, not from one heap allocation each. A style book makes
+// thousands of objects at once that live and go together: in a block they cost a pointer
+// bump and, where the system offers large pages, one page fault per two megabytes instead
+// of one per four kilobytes.
+//
+// Blocks are shared by every scope the thread opens. A block goes back once the last
+// object in it is deleted, on whatever thread, and its thread fills another; an object
+// that is never deleted keeps its block, as it would its heap memory. Outside a scope,
+// and for objects too large for a block, objects come from the heap as usual.
+
+#include <cstddef>
+
+namespace plat {
+
+class ObjectRegionScope {
+public:
+    ObjectRegionScope();
+    ~ObjectRegionScope();
+    ObjectRegionScope(const ObjectRegionScope&) = delete;
+    ObjectRegionScope& operator=(const ObjectRegionScope&) = delete;
+};
+
+// Blocks whose objects are all gone are kept for the next ones. Once no more books are
+// expected to be read (start-up is over) they can go back to the system; how many are kept.
+void ReleaseKeptObjectBlocks();
+std::size_t KeptObjectBlocks();
+
+namespace detail {
+// TObject's allocation functions.
+void* allocateObject(std::size_t bytes);
+void releaseObject(void* object) noexcept;
+// Whether the object's memory came from a region block (for tests).
+bool inObjectRegion(const void* object) noexcept;
+}  // namespace detail
+
+}  // namespace plat
