@@ -84,11 +84,13 @@ Options readOptions(int argc, char** argv) {
     return o;
 }
 
-long residentKiB() {
+// A figure of /proc/self/status, in KiB: "VmRSS:" for all resident pages, "RssAnon:" for
+// those that are not pages of files (code, fonts) read in.
+long statusKiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.starts_with(field)) return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return -1;
 }
 
@@ -96,9 +98,9 @@ void report(long events, const Options& o) {
     if (o.trim) malloc_trim(0);
     const struct mallinfo2 heap = mallinfo2();
     const plat::gfx::TextCacheStats text = plat::gfx::textCacheStats();
-    std::printf("%8ld events  rss %7ld KiB  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text, "
+    std::printf("%8ld events  rss %7ld KiB (anon %7ld)  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text, "
                 "about %zu KiB)\n",
-                events, residentKiB(), (heap.uordblks + heap.hblkhd) / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
+                events, statusKiB("VmRSS:"), statusKiB("RssAnon:"), (heap.uordblks + heap.hblkhd) / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
                 text.keptTextBytes / 1024, text.keptLayoutBytes / 1024);
     std::fflush(stdout);
 }

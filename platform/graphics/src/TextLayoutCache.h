@@ -59,10 +59,12 @@ public:
     // byte of its text (lines, runs, glyphs, attributes), so the estimate is on the high
     // side of that. Bounding the text alone let an edit box that was typed into keep every
     // version of its text, each costing forty times its size. The one in use is always kept.
+    // The window's own labels, all drawn, take about a quarter of the budget; the rest holds
+    // the last few versions of a text being typed and long wrapped texts a box's worth each.
     static constexpr std::size_t kCapacity = 2048;
     static constexpr std::size_t kLayoutBytes = 4096;
     static constexpr std::size_t kBytesPerTextByte = 48;
-    static constexpr std::size_t kMemoryBudget = std::size_t{4} << 20;
+    static constexpr std::size_t kMemoryBudget = std::size_t{2} << 20;
     static constexpr std::size_t estimatedBytes(std::size_t textBytes) {
         return kLayoutBytes + kBytesPerTextByte * textBytes;
     }
