@@ -53,6 +53,7 @@ std::string damageIn(const TStyleBook& book, int count, int base) {
 constexpr int kParts = 400;
 
 TEST(BookMemory, ABooksObjectsStayWholeWhateverBecomesOfTheBooksReadBeforeAndAfterIt) {
+    if (!kObjectRegionInUse) GTEST_SKIP() << "objects come from the heap in this build";
     using Books = std::unique_ptr<TStyleBook>;
     struct Case {
         const char* what;
@@ -86,6 +87,7 @@ TEST(BookMemory, ABooksObjectsStayWholeWhateverBecomesOfTheBooksReadBeforeAndAft
 }
 
 TEST(BookMemory, ObjectsMadeOutsideABooksReadingComeFromTheHeap) {
+    if (!kObjectRegionInUse) GTEST_SKIP() << "objects come from the heap in this build";
     auto book = bookFrom(partsText(1, 0));
     const auto alone = std::make_unique<TRectangle>(nullptr);
     EXPECT_TRUE(detail::inObjectRegion(book->Root()));

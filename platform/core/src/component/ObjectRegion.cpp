@@ -209,7 +209,7 @@ ObjectRegionScope::~ObjectRegionScope() { --openScopes; }
 namespace detail {
 
 void* allocateObject(std::size_t bytes) {
-    if (openScopes > 0 && !fillingGone && bytes <= kLargestObject) {
+    if (kObjectRegionInUse && openScopes > 0 && !fillingGone && bytes <= kLargestObject) {
         const std::size_t rounded = (bytes + kAlignment - 1) / kAlignment * kAlignment;
         if (void* object = fromBlock(rounded)) return object;
     }

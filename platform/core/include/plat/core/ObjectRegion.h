@@ -14,6 +14,21 @@
 
 namespace plat {
 
+// Under AddressSanitizer every object comes from the heap: there its checks of each object
+// (use after free, leaks, reads past the end) are worth more than the blocks' speed, and
+// it cannot see into memory it did not hand out.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kObjectRegionInUse = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kObjectRegionInUse = false;
+#else
+inline constexpr bool kObjectRegionInUse = true;
+#endif
+#else
+inline constexpr bool kObjectRegionInUse = true;
+#endif
+
 class ObjectRegionScope {
 public:
     ObjectRegionScope();
