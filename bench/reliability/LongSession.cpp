@@ -6,12 +6,15 @@
 // but does not use (fragmentation) shows as RSS climbing while "in use" stays.
 //
 //   long_session [--events=N] [--every=N] [--seed=N] [--typing] [--trim] [--no-teardown]
+//                [--zoom-to=N]
 //
 // --typing lets the user type text as well: stray characters among the other actions, and
 // every thousand events a passage of 20 to 400 characters typed over the edit box's text,
 // key by key (each key an event), as someone writing would; --trim gives free heap pages back to the system
 // at every report, to tell the heap's own keeping from the program's; --no-teardown ends the
-// process with the window still up, so a heap profiler lists all it holds as never freed.
+// process with the window still up, so a heap profiler lists all it holds as never freed;
+// --zoom-to=N first zooms the panel by the wheel, a step a notch, to N times its size and
+// back, reporting at the far end and back home.
 
 #include <malloc.h>
 
@@ -40,6 +43,7 @@ struct Options {
     bool typing = false;
     bool trim = false;
     bool teardown = true;
+    long zoomTo = 0;
 };
 
 bool readNumber(std::string_view arg, std::string_view name, long& out) {
@@ -61,7 +65,9 @@ Options readOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         long seed = 0;
-        if (readNumber(arg, "--events=", o.events) || readNumber(arg, "--every=", o.every)) continue;
+        if (readNumber(arg, "--events=", o.events) || readNumber(arg, "--every=", o.every) ||
+            readNumber(arg, "--zoom-to=", o.zoomTo))
+            continue;
         if (readNumber(arg, "--seed=", seed)) {
             o.seed = static_cast<std::uint32_t>(seed);
         } else if (arg == "--typing") {
@@ -78,11 +84,13 @@ Options readOptions(int argc, char** argv) {
     return o;
 }
 
-long residentKiB() {
+// A figure of /proc/self/status, in KiB: "VmRSS:" for all resident pages, "RssAnon:" for
+// those that are not pages of files (code, fonts) read in.
+long statusKiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.starts_with(field)) return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return -1;
 }
 
@@ -90,11 +98,29 @@ void report(long events, const Options& o) {
     if (o.trim) malloc_trim(0);
     const struct mallinfo2 heap = mallinfo2();
     const plat::gfx::TextCacheStats text = plat::gfx::textCacheStats();
-    std::printf("%8ld events  rss %7ld KiB  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text, "
+    std::printf("%8ld events  rss %7ld KiB (anon %7ld)  in use %7zu KiB  heap kept %7zu KiB  layouts %5zu (%zu KiB of text, "
                 "about %zu KiB)\n",
-                events, residentKiB(), (heap.uordblks + heap.hblkhd) / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
+                events, statusKiB("VmRSS:"), statusKiB("RssAnon:"), (heap.uordblks + heap.hblkhd) / 1024, (heap.arena + heap.hblkhd) / 1024, text.kept,
                 text.keptTextBytes / 1024, text.keptLayoutBytes / 1024);
     std::fflush(stdout);
+}
+
+// Wheel notches over the panel until its scale reaches `scale`, each notch drawn. The pointer
+// stays on the panel's own margin by its top-left corner, the point zooming leaves in place.
+void zoomPanelTo(showcase::testing::ShowcaseDriver& driver, float scale) {
+    plat::TControl& panel = *driver.form().Panel1;
+    const int delta = panel.Scale()->X() < scale ? 120 : -120;
+    for (int notches = 0; notches < 1000; ++notches) {
+        const float now = panel.Scale()->X();
+        if (delta > 0 ? now >= scale - 0.05f : now <= scale + 0.05f) return;
+        const plat::gfx::PointF corner = panel.LocalToAbsolute({4, 4});
+        driver.wheel(corner.x, corner.y - driver.menuHeight(), delta);
+        driver.host().takePresentedRects(driver.window());
+        if (panel.Scale()->X() == now) {
+            std::fprintf(stderr, "long_session: the wheel over the panel did not zoom it\n");
+            std::exit(1);
+        }
+    }
 }
 
 }  // namespace
@@ -106,6 +132,14 @@ int main(int argc, char** argv) {
     fuzzing::UserSession session({.typing = o.typing, .resizing = false});
     showcase::testing::ShowcaseDriver& driver = session.driver();
     report(0, o);
+    if (o.zoomTo > 0) {
+        zoomPanelTo(driver, static_cast<float>(o.zoomTo));
+        std::printf("zoomed to %g\n", static_cast<double>(driver.form().Panel1->Scale()->X()));
+        report(0, o);
+        zoomPanelTo(driver, 1);
+        std::printf("zoomed back to %g\n", static_cast<double>(driver.form().Panel1->Scale()->X()));
+        report(0, o);
+    }
     std::mt19937 random(o.seed);
     std::vector<std::uint8_t> bytes(4096);
     long events = 0;

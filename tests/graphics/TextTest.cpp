@@ -186,25 +186,27 @@ TEST(Trimming, WrappedTextIsTrimmedAtTheBoxHeight) {
     EXPECT_GT(measureText(text, Font{}, o, 80, 2.5f * line).height, 3 * line);
 }
 
-TEST(TextLayouts, AreKeptBetweenPaintsAndRelaidOnlyForANewTransform) {
+TEST(TextLayouts, AreKeptBetweenPaintsAndNeverLaidOutAgainForATransform) {
     Canvas c(200, 60);
     const RectF box{10, 10, 190, 50};
     const std::string text = "Kept layout " + std::to_string(reinterpret_cast<std::uintptr_t>(&c));
     draw(c, box, text);
     const TextCacheStats first = textCacheStats();
-    draw(c, box, text);
-    c.setMatrix(Matrix::translation(3, 7));  // moving needs no new layout work
-    draw(c, box, text);
+    // Moving, turning and zooming the text draws the one layout: none is built or laid out
+    // again, so no font is made for each transform either.
+    const Matrix transforms[] = {Matrix::identity(), Matrix::translation(3, 7),
+                                 Matrix::rotation(0.17f) * Matrix::scaling(1.1f, 1.1f),
+                                 Matrix::translation(-12, -25) * Matrix::scaling(6, 6), Matrix::scaling(0.5f, 2)};
+    for (const Matrix& m : transforms) {
+        SCOPED_TRACE(::testing::Message() << "matrix " << &m - transforms);
+        c.clear(0);
+        c.setMatrix(m);
+        draw(c, box, text);
+        EXPECT_TRUE(inkBox(c).any()) << "the text shows";
+    }
     TextCacheStats now = textCacheStats();
     EXPECT_EQ(now.layoutsBuilt, first.layoutsBuilt);
-    EXPECT_EQ(now.transformUpdates, first.transformUpdates);
-
-    c.setMatrix(Matrix::rotation(0.17f) * Matrix::scaling(1.1f, 1.1f));
-    draw(c, box, text);
-    draw(c, box, text);
-    now = textCacheStats();
-    EXPECT_EQ(now.layoutsBuilt, first.layoutsBuilt);
-    EXPECT_EQ(now.transformUpdates, first.transformUpdates + 1);
+    EXPECT_EQ(now.bytesLaidOut, first.bytesLaidOut);
 
     // A different box width does not matter to an unwrapped label; wrapping makes it matter.
     c.setMatrix(Matrix::identity());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -72,6 +73,54 @@ TEST(LongSessionMemory, MoreOfARandomUserMakesTheWindowHoldNoMore) {
         EXPECT_LT(after, before + 2 * kMiB) << "in use after the first stretch " << before / 1024 << " KiB, after "
                                             << "twice as much again " << after / 1024 << " KiB";
         EXPECT_EQ(session.check(), "");
+    }
+}
+
+// The wheel turned over the panel, a notch at a time, until it is drawn `times` as large,
+// and back to its own size; each notch drawn. The pointer stays on the panel's margin by its
+// top-left corner, which zooming leaves in place.
+void wheelPanelTo(ShowcaseDriver& d, float scale) {
+    plat::TControl& panel = *d.form().Panel1;
+    const int delta = panel.Scale()->X() < scale ? 120 : -120;
+    for (int notch = 0; notch < 400 && std::abs(panel.Scale()->X() - scale) > 0.05f; ++notch) {
+        const plat::gfx::PointF margin = panel.LocalToAbsolute({4, 4});
+        d.wheel(margin.x, margin.y - d.menuHeight(), delta);
+        d.host().takePresentedRects(d.window());
+    }
+}
+
+// Zooming the panel far in and back out by the wheel: what the window holds afterwards is
+// about what it held before, however far the zoom went; the glyphs of large text are not
+// kept as images at every size they were drawn.
+TEST(LongSessionMemory, ZoomingThePanelFarInAndBackLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        float scale;
+        std::size_t mostKept;
+    };
+    const Case cases[] = {
+        {"to twice its size", 2, 1 * kMiB},
+        {"to eight and a half times", 8.5f, 1 * kMiB},
+        {"to twenty-one times", 21, 1 * kMiB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowcaseDriver d;
+        const std::string label = d.form().Label1->Text();
+        // A first small zoom meets the styles and layouts zooming needs at all.
+        wheelPanelTo(d, 1.2f);
+        wheelPanelTo(d, 1);
+        const std::size_t before = heapInUse();
+        wheelPanelTo(d, c.scale);
+        EXPECT_NEAR(d.form().Panel1->Scale()->X(), c.scale, 0.05f) << "the wheel zoomed the panel";
+        wheelPanelTo(d, 1);
+        ASSERT_NEAR(d.form().Panel1->Scale()->X(), 1, 0.05f) << "and back";
+        const std::size_t after = heapInUse();
+        if (kHeapFiguresMeanSomething) {
+            EXPECT_LT(after, before + c.mostKept)
+                << "in use before the zoom " << before / 1024 << " KiB, after it " << after / 1024 << " KiB";
+        }
+        EXPECT_EQ(d.form().Label1->Text(), label) << "the wheel over the panel's margin clicked nothing";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CanvasGuards.h"
@@ -8,6 +9,17 @@
 #include "plat/graphics/Canvas.h"
 
 namespace plat::gfx {
+namespace {
+
+// Text is drawn from glyph images only untransformed (the canvas's scale aside) and below
+// this size on the surface, in pixels of the em; zoomed, turned or larger text is filled
+// as outlines. The libraries keep glyph images, and a font to make them, for every scale
+// and turn text was drawn at, bounded by how many, not by how big: zooming the panel far
+// in and back left tens of megabytes behind, and a long session of zooms and turns ten.
+// Outlines are kept at one size for all of them and cost a few hundred bytes a glyph.
+constexpr double kOutlineFromEm = 48;
+
+}  // namespace
 
 void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font, AlphaColor color,
                       const TextOptions& options, float opacity) {
@@ -22,7 +34,10 @@ void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font,
     TextOptions used = options;
     if (part.cut) used.vertical = TextAlign::Leading;
     KeptLayout& kept = cache.get(part.text, font, used, box.width(), box.height());
-    cache.prepareFor(kept, cr_);
+    cairo_matrix_t transform;
+    cairo_get_matrix(cr_, &transform);
+    const bool untransformed = transform.xx == 1 && transform.yx == 0 && transform.xy == 0 && transform.yy == 1;
+    const bool outlined = !untransformed || static_cast<double>(font.size) * scale_ >= kOutlineFromEm;
 
     const RectF placed = placeText(box, kept.size, used);
     double x = placed.left - kept.logicalOrigin.x, y = placed.top - kept.logicalOrigin.y;
@@ -47,8 +62,16 @@ void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font,
     }
     cairo_set_source_rgba(cr_, redOf(shown) / 255.0, greenOf(shown) / 255.0, blueOf(shown) / 255.0,
                           alphaOf(shown) / 255.0);
-    cairo_move_to(cr_, x, y);
-    pango_cairo_show_layout(cr_, kept.layout);
+    if (outlined) {
+        const cairo_path_t& outline = cache.outlineOf(kept, cr_, font.size);
+        cairo_new_path(cr_);
+        cairo_translate(cr_, x, y);
+        if (outline.status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr_, &outline);
+        cairo_fill(cr_);
+    } else {
+        cairo_move_to(cr_, x, y);
+        pango_cairo_show_layout(cr_, kept.layout);
+    }
     cairo_restore(cr_);
 }
 

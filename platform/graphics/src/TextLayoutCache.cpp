@@ -1,5 +1,6 @@
 #include "TextLayoutCache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -10,6 +11,15 @@ namespace plat::gfx {
 namespace {
 
 constexpr float kMaxBoxSide = 1e6f;  // keeps Pango units (px * 1024) inside int
+
+// Outlines are taken at one size, this em, and scaled as paths: the fonts and outlines the
+// libraries keep for them then do not grow with each zoom step or turn. Paths are stored to
+// 1/256 of a pixel, so an outline is exact to 1/16384 of its em, a quarter pixel at the
+// largest text.
+constexpr double kOutlineEm = 64;
+// Path points are fixed-point with 23 bits of whole pixels: a layout larger than this many
+// pixels across at kOutlineEm is taken at a smaller em instead.
+constexpr double kMostOutlineExtent = 1 << 21;
 
 void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
 
@@ -63,7 +73,7 @@ TextLayoutCache::TextLayoutCache() {
 }
 
 TextLayoutCache::~TextLayoutCache() {
-    for (Entry& e : entries_) g_object_unref(e.kept.layout);
+    for (Entry& e : entries_) release(e.kept);
     cairo_font_options_destroy(fontOptions_);
 }
 
@@ -121,22 +131,36 @@ void TextLayoutCache::evictOldest() {
         }
     textBytes_ -= oldest->text.size();
     layoutBytes_ -= estimatedBytes(oldest->text.size());
-    g_object_unref(oldest->kept.layout);
+    layoutBytes_ -= oldest->kept.outlineBytes;
+    release(oldest->kept);
     entries_.erase(oldest);
 }
 
-void TextLayoutCache::prepareFor(KeptLayout& kept, cairo_t* cr) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (m.xx == kept.xx && m.yx == kept.yx && m.xy == kept.xy && m.yy == kept.yy) return;
-    pango_cairo_update_layout(cr, kept.layout);
-    kept.xx = m.xx;
-    kept.yx = m.yx;
-    kept.xy = m.xy;
-    kept.yy = m.yy;
-    readExtents(kept);
-    ++updated_;
-    bytesLaidOut_ += kept.bytes;
+void TextLayoutCache::release(KeptLayout& kept) {
+    g_object_unref(kept.layout);
+    if (kept.outline) cairo_path_destroy(kept.outline);
+}
+
+const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, cairo_t* cr, float fontSize) {
+    if (kept.outline) return *kept.outline;
+    const RectF& ink = kept.ink;
+    const float reach = std::max({std::abs(ink.left), std::abs(ink.right), std::abs(ink.top), std::abs(ink.bottom),
+                                  kept.size.width, kept.size.height, 1.0f});
+    const double atEm = std::min(kOutlineEm / static_cast<double>(fontSize), kMostOutlineExtent / static_cast<double>(reach));
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, atEm, atEm);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_layout_path(cr, kept.layout);
+    kept.outline = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    if (kept.outline->status == CAIRO_STATUS_SUCCESS) {
+        kept.outlineBytes = sizeof(cairo_path_t) + sizeof(cairo_path_data_t) * static_cast<std::size_t>(kept.outline->num_data);
+        layoutBytes_ += kept.outlineBytes;
+    }
+    return *kept.outline;
 }
 
 TextCacheStats textCacheStats() { return TextLayoutCache::forThisThread().stats(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The kept Pango layouts. Building a layout (shaping, line breaking) costs about five times
-// drawing it, and so does re-laying it out for a new transform, so each (text, font,
-// options, box) keeps one layout and remembers the transform its context was set up for.
+// drawing it, so each (text, font, options, box) keeps one layout. Layouts are laid out
+// untransformed only: text under a zoom or turn is drawn as outlines scaled as paths, so no
+// transform needs a layout, or fonts, of its own.
 
 #include <pango/pangocairo.h>
 
@@ -23,9 +24,9 @@ struct KeptLayout {
     SizeF size;            // logical extents
     RectF ink;             // relative to the layout origin
     std::size_t bytes = 0;  // of the text laid out
-    // Linear part of the transform the context was last set up for (Pango ignores the
-    // translation, so moving a label costs nothing).
-    double xx = 1, yx = 0, xy = 0, yy = 1;
+    // The layout's outline at its origin, made when it is first drawn as one.
+    cairo_path_t* outline = nullptr;
+    std::size_t outlineBytes = 0;
 };
 
 bool isDrawableFontSize(float size);
@@ -44,11 +45,13 @@ public:
     // The reference stays valid until the next call of get().
     KeptLayout& get(std::string_view text, const Font& font, const TextOptions& options, float boxWidth,
                     float boxHeight);
-    // Re-lays the layout out for cr's transform, only if that differs from the last one.
-    void prepareFor(KeptLayout& kept, cairo_t* cr);
+
+    // The kept layout's outline in its own units, with the layout's origin at (0, 0); made
+    // with cr on first use and kept with the layout (and counted in its memory).
+    const cairo_path_t& outlineOf(KeptLayout& kept, cairo_t* cr, float fontSize);
 
     TextCacheStats stats() const {
-        return {built_, updated_, entries_.size(), textBytes_, bytesLaidOut_, layoutBytes_};
+        return {built_, entries_.size(), textBytes_, bytesLaidOut_, layoutBytes_};
     }
 
     // Kept layouts are bounded in number and in the memory they take. Pango does not say
@@ -56,10 +59,12 @@ public:
     // byte of its text (lines, runs, glyphs, attributes), so the estimate is on the high
     // side of that. Bounding the text alone let an edit box that was typed into keep every
     // version of its text, each costing forty times its size. The one in use is always kept.
+    // The window's own labels, all drawn, take about a quarter of the budget; the rest holds
+    // the last few versions of a text being typed and long wrapped texts a box's worth each.
     static constexpr std::size_t kCapacity = 2048;
     static constexpr std::size_t kLayoutBytes = 4096;
     static constexpr std::size_t kBytesPerTextByte = 48;
-    static constexpr std::size_t kMemoryBudget = std::size_t{4} << 20;
+    static constexpr std::size_t kMemoryBudget = std::size_t{2} << 20;
     static constexpr std::size_t estimatedBytes(std::size_t textBytes) {
         return kLayoutBytes + kBytesPerTextByte * textBytes;
     }
@@ -76,13 +81,14 @@ private:
     using Lru = std::list<Entry>;
 
     static void readExtents(KeptLayout& kept);
+    static void release(KeptLayout& kept);
     void evictOldest();
 
     PangoFontMap* fontMap_ = nullptr;
     cairo_font_options_t* fontOptions_ = nullptr;
     Lru entries_;  // most recently used first
     std::unordered_multimap<std::size_t, Lru::iterator> index_;
-    std::size_t built_ = 0, updated_ = 0;
+    std::size_t built_ = 0;
     std::size_t textBytes_ = 0;
     std::size_t bytesLaidOut_ = 0;
     std::size_t layoutBytes_ = 0;  // estimated, as estimatedBytes() of each kept text

@@ -53,14 +53,13 @@ RectF caretRect(std::string_view utf8, const Font& font, std::size_t byteIndex);
 std::size_t byteIndexAtX(std::string_view utf8, const Font& font, float x);
 
 // Layouts are kept per thread, as Pango's font maps are. These counts say how this thread's
-// are kept: how many were built, how many were laid out again for a new transform, how
-// many are kept now, how much text they hold and about how much memory they take (the
-// oldest unused ones go beyond a few thousand, or beyond a few megabytes of memory), and
-// how many bytes of text were laid out so far, by building or by laying out again (the
-// work that grows with a text's length).
+// are kept: how many were built, how many are kept now, how much text they hold and about
+// how much memory they take (the oldest unused ones go beyond a few thousand, or beyond a
+// few megabytes of memory), and how many bytes of text were laid out so far (the work that
+// grows with a text's length). A layout is never laid out again: zooming or turning text
+// draws the one kept layout as outlines.
 struct TextCacheStats {
     std::size_t layoutsBuilt = 0;
-    std::size_t transformUpdates = 0;
     std::size_t kept = 0;
     std::size_t keptTextBytes = 0;
     std::size_t bytesLaidOut = 0;
