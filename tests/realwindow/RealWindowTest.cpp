@@ -105,6 +105,24 @@ TEST_F(RealWindowTest, ClosingTheWindowEndsTheProcessWithCode0) {
     program.reset();
 }
 
+// The press that gives the window the focus, as a click-to-focus window manager passes it
+// on, is the user's too: here it begins a stroke.
+TEST_F(RealWindowTest, APressThatComesWithTheFocusIsNotLost) {
+    const int y = 300, from = 620;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        display->movePointer(window, from, y);
+        display->focusWithPress(window, 3);
+        for (int i = 1; i <= 12; ++i) display->movePointer(window, from - 20 * i, y);
+        display->releaseButton(3);
+        const std::optional<XWindowId> box = display->waitForWindow("", 3);
+        ASSERT_TRUE(box) << "the stroke's press went with the focus";
+        display->focus(*box);
+        display->pressKey("Return");
+        ASSERT_TRUE(waitUntil([&] { return !display->isMapped(*box); }, kTimeout));
+    }
+}
+
 TEST_F(RealWindowTest, ARightButtonStrokeLeftwardsShowsHelloAndReturnClosesIt) {
     // Over empty window area right of the panel, well below the menu bar.
     const int y = 300, from = 620;

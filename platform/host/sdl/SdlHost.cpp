@@ -46,6 +46,10 @@ void setHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Asking a compositor to step aside is for full-screen games; for a window it only flickers.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A press that comes with the window's focus (the click that brings it forward, or one
+    // right after it appears) is the user's too: SDL would otherwise drop it, and with it
+    // the start of a stroke.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 // Events the library never reads: ignoring them keeps them out of the queue, so they cannot

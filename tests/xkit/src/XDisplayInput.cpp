@@ -69,6 +69,16 @@ void XDisplay::focus(XWindowId window) {
     settle(display_);
 }
 
+void XDisplay::focusWithPress(XWindowId window, unsigned button) {
+    requireXTest(display_);
+    XSetInputFocus(display_, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+    if (failed(display_, [&] { XSetInputFocus(display_, window, RevertToParent, CurrentTime); }))
+        throw std::runtime_error("cannot give the keyboard to window " + std::to_string(window));
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    settle(display_);
+}
+
 bool XDisplay::clipboardHasOwner() {
     return XGetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False)) != None;
 }

@@ -60,6 +60,9 @@ public:
     void resize(XWindowId window, int width, int height);
     // Gives `window` the keyboard, as a window manager does when the user clicks into it.
     void focus(XWindowId window);
+    // What a click-to-focus window manager does with a press on a window that does not have
+    // the keyboard: takes it away, gives it to the window and passes the press on, all at once.
+    void focusWithPress(XWindowId window, unsigned button);
 
     // The user's own hand, through the server's input test extension, so a program gets
     // exactly what real devices give it. Each call returns once the server has acted on it,
