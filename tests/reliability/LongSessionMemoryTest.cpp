@@ -241,4 +241,35 @@ TEST(LongSessionMemory, AGestureHeldDownForLongHoldsFewOfItsPoints) {
     }
 }
 
+// Going idle after work, the loop gives the heap's free pages back, at most every few
+// seconds, and not again while nothing happens.
+TEST(LongSessionMemory, TheLoopGivesTheHeapBackWhenItGoesIdleAfterWork) {
+    ShowcaseDriver d;
+    auto& app = *plat::Application;
+    auto idle = [&] { EXPECT_FALSE(app.HandleMessage()) << "nothing was left to do"; };
+    const int before = app.HeapTrims();
+    struct Step {
+        const char* what;
+        double wait;   // seconds on the host's clock before going idle
+        bool typing;   // whether the user typed first
+        int trims;     // trims since the start, after going idle
+    };
+    const Step steps[] = {
+        {"typing, then idle a while", 3, true, 1},
+        {"typing again, idle at once: too soon", 0, true, 1},
+        {"idle a while later: what was typed since", 3, false, 2},
+        {"idle again, nothing done since", 3, false, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.typing) {
+            d.clickOn(*d.form().Edit1);
+            d.type("some words");
+        }
+        d.host().advance(s.wait);
+        idle();
+        EXPECT_EQ(app.HeapTrims() - before, s.trims);
+    }
+}
+
 }  // namespace

@@ -142,6 +142,9 @@ void TApplication::ResetForTests() {
     pending_.clear();
     terminated_ = false;
     modalDepth_ = 0;
+    workedSinceTrim_ = false;
+    lastTrim_ = 0;
+    heapTrims_ = 0;
 }
 
 void TApplication::CreateForms() {
@@ -274,10 +277,33 @@ bool TApplication::HandleMessage() {
     paintAll();
     host::Event e;
     const std::optional<double> timeout = nextTimeout();
-    const bool got = host_->waitEvent(e, timeout);
+    bool got = false;
+    if (!timeout && heapTrimDue()) {
+        got = host_->waitEvent(e, 0.0);
+        if (!got) trimHeap();
+    }
+    if (!got) got = host_->waitEvent(e, timeout);
     tick();
     if (got) dispatch(e);
     return got || timeout.has_value();
+}
+
+// What a burst of work freed (frames, layouts, copies of a long text) stays with the heap,
+// which keeps the window's memory above where it started. It is given back when the loop
+// is about to wait with nothing to do, at most every few seconds: trimming walks the heap.
+constexpr double kHeapTrimSpacing = 2;
+
+bool TApplication::heapTrimDue() const {
+    return workedSinceTrim_ && host_->now() - lastTrim_ >= kHeapTrimSpacing;
+}
+
+void TApplication::trimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    ++heapTrims_;
+    workedSinceTrim_ = false;
+    lastTrim_ = host_->now();
 }
 
 void TApplication::ProcessMessages() {
@@ -292,6 +318,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::dispatch(const host::Event& e) {
+    workedSinceTrim_ = true;
     // Asked from outside the windows (a signal, the session ending): no window may refuse
     // it, not even from behind an open box, which closes unanswered.
     if (e.type == host::EventType::QuitRequested) {

@@ -101,6 +101,9 @@ public:
     void ShowMessageBox(const std::string& text);
     bool InModalBox() const { return modalDepth_ > 0; }
 
+    // How often the loop, going idle after some work, gave the heap's free pages back.
+    int HeapTrims() const { return heapTrims_; }
+
 private:
     void startOpeningHost();
     // Waits for the host being opened, if one is; ends the process when it cannot be opened.
@@ -112,6 +115,8 @@ private:
     void paintAll();
     std::optional<double> nextTimeout() const;
     void tick();
+    bool heapTrimDue() const;
+    void trimHeap();
 
     std::unique_ptr<host::Host> host_;
     std::function<std::unique_ptr<host::Host>()> openHost_;
@@ -128,6 +133,9 @@ private:
     bool terminated_ = false;
     bool hooksRun_ = false;
     int modalDepth_ = 0;
+    bool workedSinceTrim_ = false;
+    double lastTrim_ = 0;
+    int heapTrims_ = 0;
 };
 
 extern TApplication* Application;
