@@ -19,6 +19,25 @@ using namespace xkit;
 constexpr double kTimeout = 20;
 constexpr const char* kTitle = "Form1 (Showcase example)";
 
+// How many pixels of `area` of the real window differ from the headless frame, once they
+// agree or the time is up: the program paints in its own time.
+long differingPixels(XDisplay& display, XWindowId window, const plat::host::HeadlessFrame& expected,
+                     const plat::gfx::RectF& area) {
+    long differing = -1;
+    waitUntil(
+        [&] {
+            const XImagePixels real = display.clientPixels(window);
+            if (real.width != expected.width || real.height != expected.height) return false;
+            differing = 0;
+            for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y)
+                for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); ++x)
+                    differing += (real.at(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+            return differing == 0;
+        },
+        kTimeout);
+    return differing;
+}
+
 class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,20 +69,10 @@ TEST_F(RealWindowTest, ShowsTheSameClientAreaAsTheHeadlessWindow) {
     EXPECT_TRUE(display->iconSize(window).has_value()) << "the window shows no icon";
     showcase::testing::ShowcaseDriver driver;
     const auto& expected = driver.host().frame(driver.window());
-    long differing = 0;
     // The program paints its first frame soon after the window is mapped.
-    const bool same = waitUntil(
-        [&] {
-            const XImagePixels real = display->clientPixels(window);
-            if (real.width != expected.width || real.height != expected.height) return false;
-            differing = 0;
-            for (int y = 0; y < real.height; ++y)
-                for (int x = 0; x < real.width; ++x)
-                    differing += (real.at(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
-            return differing == 0;
-        },
-        kTimeout);
-    EXPECT_TRUE(same) << differing << " pixels differ from the headless frame";
+    const long differing = differingPixels(
+        *display, window, expected, {0, 0, static_cast<float>(expected.width), static_cast<float>(expected.height)});
+    EXPECT_EQ(differing, 0) << differing << " pixels differ from the headless frame";
 }
 
 // Keys go through the window system's input method to become text: the label, which
@@ -81,19 +90,8 @@ TEST_F(RealWindowTest, KeysTypedIntoTheEditBoxArriveAsText) {
     display->focus(window);
     display->click(window, static_cast<int>(at.x), static_cast<int>(at.y + driver.menuHeight()));
     for (const char* key : {"x", "y", "z"}) display->pressKey(key);
-    long differing = 0;
-    const bool same = waitUntil(
-        [&] {
-            const XImagePixels real = display->clientPixels(window);
-            if (real.width != expected.width || real.height != expected.height) return false;
-            differing = 0;
-            for (int y = static_cast<int>(label.top); y < static_cast<int>(label.bottom); ++y)
-                for (int x = static_cast<int>(label.left); x < static_cast<int>(label.right); ++x)
-                    differing += (real.at(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
-            return differing == 0;
-        },
-        kTimeout);
-    EXPECT_TRUE(same) << differing << " pixels of the label differ from the headless window's after typing";
+    const long differing = differingPixels(*display, window, expected, label);
+    EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's after typing";
 }
 
 TEST_F(RealWindowTest, ClosingTheWindowEndsTheProcessWithCode0) {

@@ -1,6 +1,7 @@
 #include "plat/core/ObjectRegion.h"
 
-#include <sys/mman.h>
+#include "../memory/LargePages.h"
+
 
 #include <array>
 #include <atomic>
@@ -107,7 +108,7 @@ public:
 
     void releaseKept() {
         const std::lock_guard lock(mutex_);
-        while (count_ > 0) munmap(reinterpret_cast<void*>(kept_[--count_]), kBlockBytes);
+        while (count_ > 0) detail::unmapAlignedBlock(reinterpret_cast<void*>(kept_[--count_]), kBlockBytes);
     }
 
     std::size_t kept() {
@@ -124,23 +125,10 @@ private:
                 return;
             }
         }
-        munmap(reinterpret_cast<void*>(block), kBlockBytes);
+        detail::unmapAlignedBlock(reinterpret_cast<void*>(block), kBlockBytes);
     }
 
-    static std::uintptr_t fresh() {
-        // Twice the size, so that an aligned block can be cut out of it.
-        void* mapped = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) return 0;
-        auto* start = static_cast<std::byte*>(mapped);
-        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
-        std::byte* aligned = start + (kBlockBytes - address % kBlockBytes) % kBlockBytes;
-        if (aligned > start) munmap(start, static_cast<std::size_t>(aligned - start));
-        std::byte* tail = aligned + kBlockBytes;
-        const std::size_t tailBytes = static_cast<std::size_t>(start + 2 * kBlockBytes - tail);
-        if (tailBytes > 0) munmap(tail, tailBytes);
-        madvise(aligned, kBlockBytes, MADV_HUGEPAGE);
-        return reinterpret_cast<std::uintptr_t>(aligned);
-    }
+    static std::uintptr_t fresh() { return reinterpret_cast<std::uintptr_t>(detail::mapAlignedBlock(kBlockBytes)); }
 
     BlockRegistry registry_;
     std::mutex mutex_;

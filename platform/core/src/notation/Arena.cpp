@@ -1,8 +1,9 @@
 #include "Arena.h"
 
+#include "../memory/LargePages.h"
+
 #include "plat/core/Notation.h"
 
-#include <sys/mman.h>
 
 #include <cstdint>
 #include <mutex>
@@ -39,12 +40,12 @@ public:
                 return;
             }
         }
-        munmap(block, kPooledBlock);
+        plat::detail::unmapAlignedBlock(block, kPooledBlock);
     }
 
     void releaseKept() {
         const std::lock_guard lock(mutex_);
-        while (count_ > 0) munmap(kept_[--count_], kPooledBlock);
+        while (count_ > 0) plat::detail::unmapAlignedBlock(kept_[--count_], kPooledBlock);
     }
 
     std::size_t kept() {
@@ -54,18 +55,9 @@ public:
 
 private:
     static std::byte* fresh() {
-        // Twice the size, so that an aligned block can be cut out of it.
-        void* mapped = mmap(nullptr, 2 * kPooledBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) throw std::bad_alloc();
-        auto* start = static_cast<std::byte*>(mapped);
-        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
-        std::byte* aligned = start + (kPooledBlock - address % kPooledBlock) % kPooledBlock;
-        if (aligned > start) munmap(start, static_cast<std::size_t>(aligned - start));
-        std::byte* tail = aligned + kPooledBlock;
-        const std::size_t tailBytes = static_cast<std::size_t>(start + 2 * kPooledBlock - tail);
-        if (tailBytes > 0) munmap(tail, tailBytes);
-        madvise(aligned, kPooledBlock, MADV_HUGEPAGE);
-        return aligned;
+        std::byte* block = plat::detail::mapAlignedBlock(kPooledBlock);
+        if (!block) throw std::bad_alloc();
+        return block;
     }
 
     std::mutex mutex_;
