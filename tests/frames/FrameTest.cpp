@@ -53,6 +53,51 @@ TEST_F(FrameTest, TheLabelsTextIsDrawnInsideTheLabel) {
     EXPECT_GT(inside, 100) << "the label's text left hardly a mark";
 }
 
+// Turned and zoomed with the panel, every caption and text still leaves its mark.
+TEST(TurnedFrame, TextsShowOnTheTurnedAndZoomedPanel) {
+    struct Case {
+        const char* name;
+        const char* control;
+        std::function<void(TForm1&)> clear;
+    };
+    const Case cases[] = {
+        {"the label", "Label1", [](TForm1& f) { f.Label1->SetText(""); }},
+        {"a button", "Button1", [](TForm1& f) { f.Button1->SetText(""); }},
+        {"a check box", "CheckBox2", [](TForm1& f) { f.CheckBox2->SetText(""); }},
+        // Without its echo, so that only the edit box changes.
+        {"the edit box", "Edit1", [](TForm1& f) {
+             f.Edit1->OnChange = {};
+             f.Edit1->SetText("");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowcaseDriver driver;
+        TForm1& f = driver.form();
+        driver.clickOn(*f.Button3);  // Rotate Right
+        driver.clickOn(*f.Button4);  // Zoom In
+        ASSERT_NE(f.Panel1->RotationAngle(), 0.0f);
+        auto* control = dynamic_cast<plat::TControl*>(f.FindComponent(c.control));
+        ASSERT_NE(control, nullptr);
+        const Image withText = toImage(driver.host().frame(driver.window()));  // the stored text
+        c.clear(f);
+        driver.pump();
+        const Image without = toImage(driver.host().frame(driver.window()));
+        long differing = 0, inside = 0;
+        // Its turned rectangle's bounds, and the pixel of antialiasing around them.
+        plat::gfx::IntRect area = control->AbsoluteRect().roundedOut();
+        area = {area.left - 1, area.top - 1, area.right + 1, area.bottom + 1};
+        for (int y = 0; y < withText.height; ++y)
+            for (int x = 0; x < withText.width; ++x) {
+                if (withText.at(x, y) == without.at(x, y)) continue;
+                const bool in = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                (in ? inside : differing)++;
+            }
+        EXPECT_EQ(differing, 0) << "pixels changed outside " << c.control;
+        EXPECT_GT(inside, 60) << "the text left hardly a mark";
+    }
+}
+
 TEST_F(FrameTest, CheckedControlsLookChecked) {
     struct Case {
         const char* name;

@@ -63,7 +63,7 @@ void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font,
     cairo_set_source_rgba(cr_, redOf(shown) / 255.0, greenOf(shown) / 255.0, blueOf(shown) / 255.0,
                           alphaOf(shown) / 255.0);
     if (outlined) {
-        const cairo_path_t& outline = cache.outlineOf(kept, cr_, font.size);
+        const cairo_path_t& outline = cache.outlineOf(kept, font.size);
         cairo_new_path(cr_);
         cairo_translate(cr_, x, y);
         if (outline.status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr_, &outline);

@@ -75,6 +75,8 @@ TextLayoutCache::TextLayoutCache() {
 TextLayoutCache::~TextLayoutCache() {
     for (Entry& e : entries_) release(e.kept);
     cairo_font_options_destroy(fontOptions_);
+    if (outlineContext_) cairo_destroy(outlineContext_);
+    if (outlineSurface_) cairo_surface_destroy(outlineSurface_);
 }
 
 void TextLayoutCache::readExtents(KeptLayout& kept) {
@@ -141,8 +143,13 @@ void TextLayoutCache::release(KeptLayout& kept) {
     if (kept.outline) cairo_path_destroy(kept.outline);
 }
 
-const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, cairo_t* cr, float fontSize) {
+const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, float fontSize) {
     if (kept.outline) return *kept.outline;
+    if (!outlineContext_) {
+        outlineSurface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        outlineContext_ = cairo_create(outlineSurface_);
+    }
+    cairo_t* const cr = outlineContext_;
     const RectF& ink = kept.ink;
     const float reach = std::max({std::abs(ink.left), std::abs(ink.right), std::abs(ink.top), std::abs(ink.bottom),
                                   kept.size.width, kept.size.height, 1.0f});

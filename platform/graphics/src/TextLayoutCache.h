@@ -47,8 +47,8 @@ public:
                     float boxHeight);
 
     // The kept layout's outline in its own units, with the layout's origin at (0, 0); made
-    // with cr on first use and kept with the layout (and counted in its memory).
-    const cairo_path_t& outlineOf(KeptLayout& kept, cairo_t* cr, float fontSize);
+    // on first use and kept with the layout (and counted in its memory).
+    const cairo_path_t& outlineOf(KeptLayout& kept, float fontSize);
 
     TextCacheStats stats() const {
         return {built_, entries_.size(), textBytes_, bytesLaidOut_, layoutBytes_};
@@ -86,6 +86,10 @@ private:
 
     PangoFontMap* fontMap_ = nullptr;
     cairo_font_options_t* fontOptions_ = nullptr;
+    // Where outlines are made: a context of its own, since the one being drawn on may clip
+    // everything away at that moment, and the text's outline then comes out empty.
+    cairo_surface_t* outlineSurface_ = nullptr;
+    cairo_t* outlineContext_ = nullptr;
     Lru entries_;  // most recently used first
     std::unordered_multimap<std::size_t, Lru::iterator> index_;
     std::size_t built_ = 0;
