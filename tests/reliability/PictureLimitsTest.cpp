@@ -17,7 +17,7 @@ namespace {
 
 using namespace plat;
 using reliability::greyPng;
-using reliability::hexBlock;
+using styletest::hexBlock;
 
 // A picture alone in a style text; the PNG's block starts on line 7.
 std::string pictureStyle(const std::vector<std::uint8_t>& png) {

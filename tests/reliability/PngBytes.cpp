@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace reliability {
@@ -58,17 +57,6 @@ std::vector<std::uint8_t> greyPng(std::uint32_t width, std::uint32_t height, std
 
 std::vector<std::uint8_t> pngWithData(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& data) {
     return png(width, height, data);
-}
-
-std::string hexBlock(const std::vector<std::uint8_t>& bytes, const std::string& indent) {
-    std::string out = "{";
-    char digits[3];
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 32 == 0) out += "\n" + indent;
-        std::snprintf(digits, sizeof digits, "%02X", bytes[i]);
-        out += digits;
-    }
-    return out + "}";
 }
 
 }  // namespace reliability

@@ -15,7 +15,4 @@ std::vector<std::uint8_t> greyPng(std::uint32_t width, std::uint32_t height, std
 // (checksums right, content not necessarily a picture).
 std::vector<std::uint8_t> pngWithData(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& data);
 
-// "Bitmap.PNG = {" continued by hex lines at `indent`, closing with "}".
-std::string hexBlock(const std::vector<std::uint8_t>& bytes, const std::string& indent);
-
 }  // namespace reliability

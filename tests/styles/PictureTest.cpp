@@ -5,7 +5,6 @@
 
 #include <cairo.h>
 
-#include <cstdio>
 
 #include "StyleTexts.h"
 #include "TestWindow.h"
@@ -39,20 +38,9 @@ std::vector<std::uint8_t> quartersPng() {
     return bytes;
 }
 
-std::string hexLines(const std::vector<std::uint8_t>& bytes, const std::string& indent) {
-    std::string out;
-    char digits[3];
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 32 == 0) out += "\n" + indent;
-        std::snprintf(digits, sizeof digits, "%02X", bytes[i]);
-        out += digits;
-    }
-    return out + "}";
-}
-
 std::string sheetStyle() {
-    return styletest::styleText("  object TImage\n    StyleName = 'sheet.png'\n    Bitmap.PNG = {" +
-                                hexLines(quartersPng(), "      ") + R"(
+    return styletest::styleText("  object TImage\n    StyleName = 'sheet.png'\n    Bitmap.PNG = " +
+                                styletest::hexBlock(quartersPng(), "      ") + R"(
   end
   object TLayout
     StyleName = 'buttonstyle'

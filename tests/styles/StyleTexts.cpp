@@ -1,5 +1,6 @@
 #include "StyleTexts.h"
 
+#include <cstdio>
 #include <map>
 
 #include "plat/core/Resources.h"
@@ -122,5 +123,16 @@ const char* const kButtonStyle = R"(  object TLayout
     end
   end
 )";
+
+std::string hexBlock(const std::vector<std::uint8_t>& bytes, const std::string& indent) {
+    std::string out = "{";
+    char digits[3];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 32 == 0) out += "\n" + indent;
+        std::snprintf(digits, sizeof digits, "%02X", bytes[i]);
+        out += digits;
+    }
+    return out + "}";
+}
 
 }  // namespace styletest
