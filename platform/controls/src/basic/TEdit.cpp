@@ -24,12 +24,6 @@ const ClassInfo& TEdit::StaticClass() {
     return info;
 }
 
-namespace {
-std::size_t prevBoundary(std::string_view s, std::size_t i) { return utf8::previous(s, i); }
-std::size_t nextBoundary(std::string_view s, std::size_t i) { return utf8::next(s, i); }
-std::size_t codePoints(std::string_view s) { return utf8::count(s); }
-}  // namespace
-
 TEdit::TEdit(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
 
 void TEdit::SetText(const std::string& text) {
@@ -93,10 +87,10 @@ void TEdit::edit(std::size_t start, std::size_t length, std::string_view insert)
 void TEdit::replaceSelection(std::string_view insert) {
     const std::size_t start = SelStart(), length = SelLength();
     if (maxLength_ > 0) {
-        const std::size_t kept = codePoints(text_) - codePoints(std::string_view(text_).substr(start, length));
+        const std::size_t kept = utf8::count(text_) - utf8::count(std::string_view(text_).substr(start, length));
         const std::size_t most = static_cast<std::size_t>(maxLength_);
         std::size_t room = most > kept ? most - kept : 0, end = 0;
-        for (; room > 0 && end < insert.size(); --room) end = nextBoundary(insert, end);
+        for (; room > 0 && end < insert.size(); --room) end = utf8::next(insert, end);
         insert = insert.substr(0, end);
     }
     edit(start, length, insert);
@@ -120,24 +114,24 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     };
     switch (key) {
         case vk::Left:
-            moveTo(!extend && SelLength() ? SelStart() : prevBoundary(text_, caret_));
+            moveTo(!extend && SelLength() ? SelStart() : utf8::previous(text_, caret_));
             break;
         case vk::Right:
-            moveTo(!extend && SelLength() ? SelStart() + SelLength() : nextBoundary(text_, caret_));
+            moveTo(!extend && SelLength() ? SelStart() + SelLength() : utf8::next(text_, caret_));
             break;
         case vk::Home: moveTo(0); break;
         case vk::End: moveTo(text_.size()); break;
         case vk::Back:
             if (SelLength()) replaceSelection("");
             else if (caret_ > 0) {
-                const std::size_t from = prevBoundary(text_, caret_);
+                const std::size_t from = utf8::previous(text_, caret_);
                 edit(from, caret_ - from, "");
             }
             break;
         case vk::Delete:
             if (SelLength()) replaceSelection("");
             else if (caret_ < text_.size())
-                edit(caret_, nextBoundary(text_, caret_) - caret_, "");
+                edit(caret_, utf8::next(text_, caret_) - caret_, "");
             break;
         case vk::Return:
             if (changedSinceEnter_ && OnChange) {
