@@ -32,10 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static showcase::testing::ShowcaseDriver* driver = new showcase::testing::ShowcaseDriver();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     showcase::TForm1& form = driver->form();
+    // Every input starts from a clean record: what the last one showed is not this one's.
+    driver->forgetMessages();
 
     auto book = std::make_unique<plat::TStyleBook>(nullptr);
     if (!book->LoadStyleText(text)) {
         if (!book->LastError()) fuzzing::broken("a refused style text without a reason");
+        // A style for another platform is refused with a box that says why; nothing else is.
+        for (const std::string& m : driver->messages())
+            if (m != book->LastError()->message) fuzzing::broken("a refused style text said \"" + m + "\"");
+        driver->forgetMessages();
         return 0;
     }
     form.SetStyleBook(book.get());
