@@ -10,7 +10,6 @@
 #include "plat/controls/TComboBox.h"
 #include "plat/controls/TCustomButton.h"
 #include "plat/controls/TEdit.h"
-#include "plat/controls/TForm.h"
 #include "plat/controls/TGroupBox.h"
 #include "plat/controls/TLabel.h"
 #include "plat/controls/TListBox.h"
@@ -229,8 +228,12 @@ const Declaration* declarationOf(const TControl& control) {
     return nullptr;
 }
 
+TControl* openDropDownList(const TControl& comboBox) {
+    const auto* combo = dynamic_cast<const TComboBox*>(&comboBox);
+    return combo && combo->Popup() ? &combo->Popup()->List() : nullptr;
+}
+
 void pressAndRelease(TControl& control) {
-    if (auto* form = dynamic_cast<TForm*>(control.Scene()); form && control.CanFocus()) form->SetFocused(&control);
     const float x = control.Width() / 2, y = control.Height() / 2;
     control.MouseDown(TMouseButton::mbLeft, {}, x, y);
     control.MouseUp(TMouseButton::mbLeft, {}, x, y);

@@ -15,7 +15,8 @@ struct Declaration {
     host::AccessRole role;
     // Adds to a node that already holds the common states and the bounds.
     void (*describe)(const TControl& control, host::AccessNode& node);
-    // Whether the control did what was asked; called only for a shown, enabled control.
+    // Whether the control did what was asked; called only for a shown, enabled control,
+    // which its window has given the focus first where a press would give it.
     bool (*act)(TControl& control, const host::AccessRequest& request);
 };
 
@@ -23,8 +24,10 @@ struct Declaration {
 // a class that takes no part (its children stand in its place).
 const Declaration* declarationOf(const TControl& control);
 
-// A press and a release at the control's centre, as the pointer gives them, after the
-// focus moves to it as a press would move it.
+// The list of the combo box's open drop-down, or null.
+TControl* openDropDownList(const TControl& comboBox);
+
+// A press and a release at the control's centre, as the pointer gives them.
 void pressAndRelease(TControl& control);
 
 }  // namespace plat::access

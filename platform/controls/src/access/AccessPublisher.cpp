@@ -4,7 +4,6 @@
 
 #include "access/AccessChanges.h"
 #include "access/AccessDeclarations.h"
-#include "lists/ComboPopup.h"
 #include "plat/controls/TComboBox.h"
 #include "plat/controls/TDropDown.h"
 #include "plat/controls/TForm.h"
@@ -72,8 +71,8 @@ void AccessPublisher::addControl(Built& built, TControl& c, std::size_t parentNo
     const std::size_t at = add(built, parentNode, std::move(n), {&c, nullptr});
     if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
         // Its items are shown only in its drop-down, which is its one child while open.
-        if (ComboPopup* popup = combo->Popup()) {
-            ComboPopupList& list = popup->List();
+        if (TControl* open = openDropDownList(*combo)) {
+            TControl& list = *open;
             AccessNode l = controlNode(list);
             l.id = idOf(&list);
             l.role = AccessRole::List;
@@ -249,7 +248,10 @@ bool AccessPublisher::carryOut(const Target& target, const host::AccessRequest& 
         return form_.Focused() == c;
     }
     const Declaration* d = declarationOf(*c);
-    return d && d->act(*c, request);
+    if (!d) return false;
+    // An action stands for a press, and a press moves the focus first.
+    if (request.kind == AccessRequestKind::DoAction && c->CanFocus()) form_.SetFocused(c);
+    return d->act(*c, request);
 }
 
 }  // namespace plat::access
