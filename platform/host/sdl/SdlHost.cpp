@@ -12,14 +12,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
+#include "AtspiBridge.h"
 #include "DesktopScale.h"
 #include "LocaleDecimalSymbol.h"
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
+#include "SessionBusProbe.h"
 #include "X11EventWait.h"
 
 namespace plat::host {
@@ -69,11 +73,22 @@ void ignoreUnusedEvents() {
 // costs a fork and exec where dbus-launch is missing (1-2 ms) and leaves a daemon running
 // where it is present. An input method cannot be reached through a bus that did not exist
 // before, so in that case the bus is declared absent instead.
+//
+// A bus that takes the connection and never answers would hold SDL for ever (it waits for
+// the bus's answer without a limit): a bus silent for this long is declared absent too.
+constexpr int kSessionBusAnswerMs = 250;
+
 void avoidSessionBusAutolaunch() {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address && *address) return;
+    if (address && *address) {
+        if (std::strncmp(address, "disabled:", 9) != 0 && !sessionBusAnswers(address, kSessionBusAnswerMs))
+            setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        return;
+    }
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-    if (runtimeDir && *runtimeDir && access((std::string(runtimeDir) + "/bus").c_str(), F_OK) == 0) return;
+    const std::string standard = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
+    if (!standard.empty() && access(standard.c_str(), F_OK) == 0 && sessionBusAnswers("unix:path=" + standard, kSessionBusAnswerMs))
+        return;
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
@@ -134,6 +149,8 @@ Display* x11Connection(SDL_Window* window) {
 struct SdlHost::State final : SdlWindowLookup {
     State() : translator(*this, registerWakeEvent()) {}
     ~State() override {
+        // First: its thread may be posting to us.
+        bridge.reset();
         windows.clear();
         if (anchor) SDL_DestroyWindow(anchor);
     }
@@ -220,9 +237,28 @@ struct SdlHost::State final : SdlWindowLookup {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     // On X11, the host's own sleep (see X11EventWait.h); made once the anchor gives the connection.
     std::unique_ptr<X11EventWait> x11Wait;
+
+    // The accessibility bus, reached once the first frame is on the screen; what its clients
+    // ask waits here for the loop.
+    std::unique_ptr<AtspiBridge> bridge;
+    bool bridgeStarted = false;
+    std::mutex postedMutex;
+    std::deque<Event> posted;
+
+    bool takePosted(Event& out) {
+        std::lock_guard lock(postedMutex);
+        if (posted.empty()) return false;
+        out = std::move(posted.front());
+        posted.pop_front();
+        return true;
+    }
 };
 
-void SdlHost::PrepareEnvironment() { avoidSessionBusAutolaunch(); }
+void SdlHost::PrepareEnvironment() {
+    // Once per process: the constructor asks again on the thread it runs on.
+    static std::atomic<bool> prepared{false};
+    if (!prepared.exchange(true)) avoidSessionBusAutolaunch();
+}
 
 void SdlHost::ReleaseThreadData() { SDL_TLSCleanup(); }
 
@@ -281,6 +317,7 @@ void SdlHost::showWindow(WindowId window) { SDL_ShowWindow(state_->window(window
 void SdlHost::destroyWindow(WindowId window) {
     state_->window(window);
     state_->windows.erase(window);
+    if (state_->bridge) state_->bridge->windowGone(window);
 }
 
 void SdlHost::setTitle(WindowId window, const std::string& title) {
@@ -297,12 +334,35 @@ void SdlHost::resizeWindow(WindowId window, int width, int height) {
 
 void SdlHost::present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) {
     state_->window(window).present(frame, dirty);
+    if (state_->bridgeStarted) return;
+    // Off the way to the first frame: the bus is looked for once it is shown.
+    state_->bridgeStarted = true;
+    state_->bridge = std::make_unique<AtspiBridge>([this](Event e) {
+        {
+            std::lock_guard lock(state_->postedMutex);
+            state_->posted.push_back(std::move(e));
+        }
+        wake();
+    });
+}
+
+bool SdlHost::accessibilityWanted() const { return state_->bridge && state_->bridge->wanted(); }
+
+void SdlHost::updateAccessibility(WindowId window, const AccessUpdate& update) {
+    if (!state_->bridge) return;
+    SdlWindow& w = state_->window(window);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(w.handle(), &x, &y);
+    const double unitsToScreen = state_->displayScale / state_->unitScale;
+    state_->bridge->update(window, update, static_cast<int>(std::lround(x * unitsToScreen)),
+                           static_cast<int>(std::lround(y * unitsToScreen)), state_->displayScale);
 }
 
 bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
     if (timeoutSeconds && std::isnan(*timeoutSeconds)) throw std::invalid_argument("waitEvent timeout is NaN");
     const bool limited = timeoutSeconds && std::isfinite(*timeoutSeconds);
     const double deadline = limited ? now() + *timeoutSeconds : 0;
+    if (state_->takePosted(out)) return true;
     if (!state_->x11Wait) return state_->waitInSdl(out, limited, deadline);
     // On X11 SDL only ever looks for events here, and never sleeps itself (X11EventWait.h says why).
     X11EventWait& sleeper = *state_->x11Wait;
@@ -323,7 +383,7 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
             SDL_PushEvent(&quit);
         }
         // What SDL holds is older than what a pump would add.
-        if (takeQueued()) return true;
+        if (takeQueued() || state_->takePosted(out)) return true;
         SDL_PumpEvents();
         if (takeQueued()) return true;
         int timeoutMs = -1;
