@@ -4,17 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 
+#include "PrivateBus.h"
 #include "xkit/ChildProcess.h"
 #include "xkit/Wait.h"
 #include "xkit/XDisplay.h"
@@ -23,82 +17,11 @@
 namespace {
 
 using namespace xkit;
-namespace fs = std::filesystem;
-using Environment = std::vector<std::pair<std::string, std::string>>;
+using namespace accessbus;
 
 constexpr double kTimeout = 30;
 constexpr const char* kTitle = "Form1 (Showcase example)";
 constexpr const char* kPython = "/usr/bin/python3";
-
-// A folder of the test's own for the buses' sockets; gone with everything in it at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string name = (fs::temp_directory_path() / "accessbus-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = name;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-// The processes whose command line names `dir`: the accessibility bus the launcher started
-// there, which the launcher leaves running when it ends, holding the test's output open.
-std::vector<pid_t> processesNaming(const fs::path& dir) {
-    std::vector<pid_t> found;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream in(entry.path() / "cmdline");
-        const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (line.find(dir.string()) != std::string::npos) found.push_back(static_cast<pid_t>(std::stol(name)));
-    }
-    return found;
-}
-
-// A session bus with the desktop's accessibility bus launcher on it, as a desktop session
-// has them; the launcher starts the accessibility bus and, on it, the registry.
-class AccessibilityBus {
-public:
-    AccessibilityBus(const std::string& display, const fs::path& dir) : dir_(dir) {
-        address_ = "unix:path=" + (dir / "session").string();
-        session_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--nofork", "--address=" + address_},
-            Environment{{"DISPLAY", display}});
-        if (!waitUntil([&] { return fs::exists(dir / "session"); }, kTimeout))
-            throw std::runtime_error("the session bus did not start");
-        environment_ = {{"DISPLAY", display}, {"DBUS_SESSION_BUS_ADDRESS", address_}, {"XDG_RUNTIME_DIR", dir.string()}};
-        launcher_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"}, environment_);
-        if (!waitUntil([&] { return fs::exists(dir / "at-spi") && !fs::is_empty(dir / "at-spi"); }, kTimeout))
-            throw std::runtime_error("the accessibility bus did not start");
-    }
-    ~AccessibilityBus() { vanish(); }
-    const Environment& environment() const { return environment_; }
-    // The session bus goes away under the program.
-    // The registry ends with the accessibility bus.
-    void vanish() {
-        launcher_->kill(SIGTERM);
-        session_->kill(SIGTERM);
-        launcher_->wait(kTimeout);
-        session_->wait(kTimeout);
-        for (pid_t pid : processesNaming(dir_ / "at-spi")) ::kill(pid, SIGTERM);
-        waitUntil([&] { return processesNaming(dir_ / "at-spi").empty(); }, kTimeout);
-    }
-
-private:
-    fs::path dir_;
-    std::string address_;
-    Environment environment_;
-    std::unique_ptr<ChildProcess> session_, launcher_;
-};
 
 class AccessBusTest : public ::testing::Test {
 protected:
@@ -157,26 +80,9 @@ TEST_F(AccessBusTest, AClientReadsAndOperatesTheWindowAndTheMessageBox) {
     closeAndExpectExitZero();
 }
 
-// A socket that takes connections and never says a word: a bus that hangs.
-class SilentBus {
-public:
-    explicit SilentBus(const fs::path& path) {
-        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd_, 8) != 0)
-            throw std::runtime_error("cannot make the silent socket");
-    }
-    ~SilentBus() { close(fd_); }
-
-private:
-    int fd_ = -1;
-};
-
 TEST_F(AccessBusTest, ABusThatNeverAnswersChangesNothing) {
     SilentBus silent(dir.path() / "silent");
-    start({{"DISPLAY", server->display()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (dir.path() / "silent").string()}});
+    start({{"DISPLAY", server->display()}, {"DBUS_SESSION_BUS_ADDRESS", silent.address()}});
     if (HasFatalFailure()) return;
     // It goes on answering the user, and ends when asked.
     display->click(window, 620, 300);

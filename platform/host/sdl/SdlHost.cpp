@@ -76,7 +76,7 @@ void ignoreUnusedEvents() {
 //
 // A bus that takes the connection and never answers would hold SDL for ever (it waits for
 // the bus's answer without a limit): a bus silent for this long is declared absent too.
-constexpr int kSessionBusAnswerMs = 250;
+constexpr int kSessionBusAnswerMs = 100;
 
 void avoidSessionBusAutolaunch() {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
