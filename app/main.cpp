@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "CommandLine.h"
+#include "ReviewSheet.h"
 #include "StyleWorkbench.h"
 #include "Unit1.h"
 #include "plat/runtime/TApplication.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(showcase::usageText().c_str(), stdout);
         return 0;
     }
+    if (parse.line.sheet) return showcase::writeReviewSheet(parse.line);
     // The window's own life: three calls, with a style author's books put in once it is built.
     std::optional<showcase::StyleWorkbench> workbench;
     if (!parse.line.styles.empty()) {

@@ -22,7 +22,7 @@ StyleWorkbench::StyleWorkbench(std::vector<StyleFile> files) : files_(std::move(
 // and the strip belong to the window.
 StyleWorkbench::~StyleWorkbench() { watch_.reset(); }
 
-void StyleWorkbench::Attach(TForm1& form) {
+void StyleWorkbench::Attach(TForm1& form, bool followSaves) {
     form_ = &form;
     for (const StyleFile& file : files_) {
         auto* book = new plat::TStyleBook(&form);
@@ -35,6 +35,12 @@ void StyleWorkbench::Attach(TForm1& form) {
     strip_->SetParent(&form);
     // The texts as read at start build the books; later ones come from disk.
     for (std::size_t i = 0; i < files_.size(); ++i) take(i, std::exchange(files_[i].text, {}));
+    if (followSaves) follow();
+    if (!books_.empty()) wear(*books_.front());
+    showNotices();
+}
+
+void StyleWorkbench::follow() {
     try {
         watch_ = std::make_unique<plat::FileWatch>(*plat::Application,
                                                    [this](std::size_t file, plat::FileWatch::Change change) {
@@ -50,8 +56,6 @@ void StyleWorkbench::Attach(TForm1& form) {
     } catch (const std::system_error& e) {
         watchTrouble_.push_back(std::string("Saves are not followed: ") + e.what());
     }
-    if (!books_.empty()) wear(*books_.front());
-    showNotices();
 }
 
 // As the switcher would: the button checked goes out (its handler ignores that), then the
@@ -90,6 +94,8 @@ void StyleWorkbench::fileChanged(std::size_t file, plat::FileWatch::Change chang
     }
     showNotices();
 }
+
+const std::vector<std::string>& StyleWorkbench::Notices() const { return strip_->Notices(); }
 
 void StyleWorkbench::showNotices() {
     std::vector<std::string> lines = watchTrouble_;

@@ -34,14 +34,18 @@ public:
     StyleWorkbench& operator=(const StyleWorkbench&) = delete;
 
     // Makes the books in `form` (owned by it, after its stored ones), wears the first and
-    // starts following the files. Once, with the window built and not yet drawn.
-    void Attach(TForm1& form);
+    // starts following the files (unless told not to). Once, with the window built and not
+    // yet drawn.
+    void Attach(TForm1& form, bool followSaves = true);
+    // What the strip says, one line each.
+    const std::vector<std::string>& Notices() const;
 
     // The books made from the files, in their order; and the strip.
     const std::vector<plat::TStyleBook*>& Books() const { return books_; }
     plat::TNoticeStrip* Strip() const { return strip_; }
 
 private:
+    void follow();
     void reread(std::size_t file);
     void take(std::size_t file, const std::string& text);
     void fileChanged(std::size_t file, plat::FileWatch::Change change);
