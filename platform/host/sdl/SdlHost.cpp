@@ -348,15 +348,19 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
         SDL_PumpEvents();
         if (takeQueued()) return true;
         int timeoutMs = -1;
+        bool lastLook = false;
         if (limited) {
             const double left = deadline - now();
-            if (left <= 0) return false;
-            timeoutMs = waitMilliseconds(left);
+            lastLook = left <= 0;
+            if (lastLook && state_->watched.empty()) return false;
+            // Past the deadline the watched descriptors still get their look, without waiting.
+            timeoutMs = lastLook ? 0 : waitMilliseconds(left);
         }
         if (state_->takeReadyDescriptor(out, sleeper.sleep(timeoutMs, state_->watched))) {
             out.time = now();
             return true;
         }
+        if (lastLook) return false;
     }
 }
 
