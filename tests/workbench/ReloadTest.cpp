@@ -79,9 +79,11 @@ TEST_F(ReloadTest, TheWindowWearsTheFileFromTheStartAsIfChosen) {
     EXPECT_EQ(title(), kCaption);
 }
 
-TEST_F(ReloadTest, TheTitleNamesTheBooksDescriptionAndAStoredBookLeavesIt) {
+TEST_F(ReloadTest, TheTitleNamesTheBooksDescriptionAsSavedAndAStoredBookLeavesIt) {
     start(flatBook("xFF204060", "xFF3070A0", "Harbour"));
     EXPECT_EQ(title(), std::string(kCaption) + " \u2013 Harbour");
+    writeFile(file, flatBook("xFF204060", "xFF3070A0", "Tide"));
+    EXPECT_TRUE(seenWithin100ms([&] { return title() == std::string(kCaption) + " \u2013 Tide"; })) << title();
     driver->clickOn(*form().RadioButton6);  // "Dark"
     EXPECT_EQ(form().StyleBook(), form().StyleBook3);
     EXPECT_EQ(title(), kCaption);
