@@ -1,15 +1,18 @@
 // What a user's desktop gets from `cmake --install` and from the Debian package: the files
 // where desktops look for them, accepted by the desktop's own validators, naming each other
-// consistently, and the package carrying the same tree with its dependencies.
+// consistently, the program stripped, and the package carrying the same tree with its
+// dependencies and its copyright in Debian's machine-readable form.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Command.h"
 
@@ -60,6 +63,7 @@ std::set<std::string> expectedTree() {
         "bin/showcase",
         std::string("share/applications/") + kAppId + ".desktop",
         std::string("share/metainfo/") + kAppId + ".metainfo.xml",
+        "share/doc/showcase/copyright",
     };
     for (int side : kIconSides)
         files.insert("share/icons/hicolor/" + std::to_string(side) + "x" + std::to_string(side) + "/apps/" + kAppId +
@@ -67,10 +71,102 @@ std::set<std::string> expectedTree() {
     return files;
 }
 
+// The names of an ELF file's sections, as readelf lists them.
+std::set<std::string> sectionNames(const fs::path& program) {
+    const CommandResult r = run({SHOWCASE_READELF, "--section-headers", "--wide", program.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::set<std::string> names;
+    const std::regex header(R"(^\s*\[\s*\d+\]\s+(\S+))");
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch m; std::regex_search(line, m, header)) names.insert(m[1].str());
+    return names;
+}
+
+// What a stripped program no longer carries: its symbol table and its debugging information.
+std::vector<std::string> unstrippedSections(const fs::path& program) {
+    const std::set<std::string> names = sectionNames(program);
+    EXPECT_TRUE(names.count(".text")) << program << " was not read as a program";
+    std::vector<std::string> kept;
+    for (const std::string& name : names)
+        if (name == ".symtab" || name.starts_with(".debug")) kept.push_back(name);
+    return kept;
+}
+
+// The shared libraries a program asks the loader for.
+std::vector<std::string> neededLibraries(const fs::path& program) {
+    const CommandResult r = run({SHOWCASE_READELF, "--dynamic", "--wide", program.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> needed;
+    const std::regex entry(R"(\(NEEDED\).*\[(.+)\])");
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch m; std::regex_search(line, m, entry)) needed.push_back(m[1].str());
+    EXPECT_FALSE(needed.empty()) << r.output;
+    return needed;
+}
+
+// Where a copyright file breaks Debian's machine-readable format (copyright-format 1.0),
+// one line each; none for a sound file. Paragraphs are separated by blank lines; a field's
+// further lines start with a space.
+std::vector<std::string> copyrightFormatFaults(const std::string& text) {
+    using Paragraph = std::map<std::string, std::string>;
+    std::vector<Paragraph> paragraphs(1);
+    std::vector<std::string> faults;
+    std::string field;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find_first_not_of(" \t") == std::string::npos) {
+            if (!paragraphs.back().empty()) paragraphs.emplace_back();
+            field.clear();
+        } else if (line[0] == ' ' || line[0] == '\t') {
+            if (field.empty()) faults.push_back("a continuation line without a field: \"" + line + "\"");
+            else paragraphs.back()[field] += "\n" + line;
+        } else if (const std::size_t colon = line.find(':'); colon != std::string::npos && colon > 0) {
+            field = line.substr(0, colon);
+            if (paragraphs.back().count(field)) faults.push_back("field " + field + " given twice in a paragraph");
+            paragraphs.back()[field] = line.substr(colon + 1);
+        } else {
+            faults.push_back("not a field: \"" + line + "\"");
+        }
+    }
+    if (paragraphs.back().empty()) paragraphs.pop_back();
+    if (paragraphs.empty()) return {"empty"};
+    const auto trimmed = [](std::string value) {
+        value.erase(0, value.find_first_not_of(" \t"));
+        return value.substr(0, value.find('\n'));
+    };
+    if (trimmed(paragraphs[0]["Format"]) != "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        faults.push_back("the first paragraph does not name the format");
+    std::set<std::string> used, explained;
+    bool everyFile = false;
+    for (std::size_t i = 1; i < paragraphs.size(); ++i) {
+        Paragraph& p = paragraphs[i];
+        const std::string name = trimmed(p["License"]);
+        if (name.empty()) faults.push_back("paragraph " + std::to_string(i + 1) + " names no licence");
+        const bool hasText = p["License"].find('\n') != std::string::npos;
+        if (p.count("Files")) {
+            if (i == 1 && trimmed(p["Files"]) == "*") everyFile = true;
+            if (trimmed(p["Copyright"]).empty()) faults.push_back("files " + trimmed(p["Files"]) + " have no copyright");
+            if (!name.empty()) (hasText ? explained : used).insert(name);
+        } else if (hasText) {
+            explained.insert(name);
+        } else {
+            faults.push_back("licence " + name + " is given without its text");
+        }
+    }
+    if (!everyFile) faults.push_back("the first files paragraph is not \"Files: *\"");
+    for (const std::string& name : used)
+        if (!explained.count(name)) faults.push_back("licence " + name + " is named but its text is not given");
+    return faults;
+}
+
 class InstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const CommandResult r = run({SHOWCASE_CMAKE, "--install", SHOWCASE_BUILD_DIR, "--prefix", prefix()});
+        // As the README says to install.
+        const CommandResult r =
+            run({SHOWCASE_CMAKE, "--install", SHOWCASE_BUILD_DIR, "--strip", "--prefix", prefix()});
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
     std::string prefix() const { return temp.path().string(); }
@@ -90,6 +186,14 @@ TEST_F(InstallTest, PutsTheProgramEntryMetainfoAndIconsWhereDesktopsLook) {
                               (std::to_string(side) + "x" + std::to_string(side)) / "apps" / (std::string(kAppId) + ".png");
         EXPECT_EQ(pngSize(readFile(icon)), (std::pair{side, side})) << "the folder's size and the picture's differ";
     }
+}
+
+TEST_F(InstallTest, TheProgramIsStrippedButStillLinksWhatItNeeds) {
+    const fs::path built = fs::path(SHOWCASE_BUILD_DIR) / "app/showcase";
+    ASSERT_FALSE(unstrippedSections(built).empty()) << "the build keeps no symbols, so this shows nothing";
+    const fs::path installed = temp.path() / "bin/showcase";
+    EXPECT_EQ(unstrippedSections(installed), std::vector<std::string>{});
+    EXPECT_EQ(neededLibraries(installed), neededLibraries(built));
 }
 
 TEST_F(InstallTest, TheEntryAndTheMetainfoNameWhatWasInstalled) {
@@ -113,6 +217,34 @@ TEST_F(InstallTest, TheDesktopsValidatorsAcceptTheInstalledFiles) {
     EXPECT_EQ(entry.output, "") << "desktop-file-validate has remarks";
     const CommandResult info = run({SHOWCASE_APPSTREAMCLI, "validate", "--no-net", "--no-color", metainfo().string()});
     EXPECT_EQ(info.exitCode, 0) << info.output;
+    EXPECT_EQ(copyrightFormatFaults(readFile(temp.path() / "share/doc/showcase/copyright")),
+              std::vector<std::string>{});
+}
+
+// The reader of copyright files must see the faults a hand-written file has, or the check
+// above proves nothing.
+TEST(CopyrightFormatTest, NamesWhatBreaksTheFormat) {
+    const std::string head = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n\n";
+    const struct {
+        const char* text;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n text of X\n", {}},
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n\nLicense: X\n text of X\n", {}},
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n", {"licence X is named but its text is not given"}},
+        {"Files: *\nLicense: X\n text\n", {"files * have no copyright"}},
+        {"Files: src/*\nCopyright: 2027 Someone\nLicense: X\n text\n", {"the first files paragraph is not \"Files: *\""}},
+        {"Files: *\nCopyright: 2027 Someone\n\nLicense: X\n", {"paragraph 2 names no licence", "licence X is given without its text"}},
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n text\nwhat is this\n", {"not a field: \"what is this\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(copyrightFormatFaults(head + c.text), c.faults);
+    }
+    // Without the header its first paragraph is taken for one.
+    EXPECT_EQ(copyrightFormatFaults("Files: *\nCopyright: 2027 Someone\nLicense: X\n text\n"),
+              (std::vector<std::string>{"the first paragraph does not name the format",
+                                        "the first files paragraph is not \"Files: *\""}));
 }
 
 TEST(DebianPackageTest, CarriesTheInstalledTreeWithItsLibrariesAsDependencies) {
@@ -153,11 +285,11 @@ TEST(DebianPackageTest, CarriesTheInstalledTreeWithItsLibrariesAsDependencies) {
         if (std::smatch m; std::regex_match(line, m, fileLine)) files.insert(m[1].str());
     EXPECT_EQ(files, expectedTree()) << contents.output;
 
-    // The package's program is stripped but still the program: it links the same libraries.
     const CommandResult unpacked = run({SHOWCASE_DPKG_DEB, "--extract", deb.string(), (out.path() / "root").string()});
     ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
-    const fs::path program = out.path() / "root/usr/bin/showcase";
-    EXPECT_LT(fs::file_size(program), fs::file_size(fs::path(SHOWCASE_BUILD_DIR) / "app/showcase"));
+    EXPECT_EQ(unstrippedSections(out.path() / "root/usr/bin/showcase"), std::vector<std::string>{});
+    EXPECT_EQ(copyrightFormatFaults(readFile(out.path() / "root/usr/share/doc/showcase/copyright")),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <sstream>
 
 #include "ShowcaseDriver.h"
 #include "xkit/ChildProcess.h"
@@ -36,6 +39,16 @@ long differingPixels(XDisplay& display, XWindowId window, const plat::host::Head
         },
         kTimeout);
     return differing;
+}
+
+// The value of `key` in the desktop entry that is installed with the program.
+std::string desktopEntryValue(const std::string& key) {
+    std::ifstream in(SHOWCASE_DESKTOP_ENTRY);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string entry = text.str();
+    std::smatch m;
+    return std::regex_search(entry, m, std::regex("(^|\n)" + key + "=([^\n]*)")) ? m[2].str() : "";
 }
 
 class RealWindowTest : public ::testing::Test {
@@ -73,6 +86,13 @@ TEST_F(RealWindowTest, ShowsTheSameClientAreaAsTheHeadlessWindow) {
     const long differing = differingPixels(
         *display, window, expected, {0, 0, static_cast<float>(expected.width), static_cast<float>(expected.height)});
     EXPECT_EQ(differing, 0) << differing << " pixels differ from the headless frame";
+}
+
+// A desktop shell ties a running window to its launcher and icon by the window's class.
+TEST_F(RealWindowTest, TheWindowsClassIsTheOneItsDesktopEntryNames) {
+    const std::string named = desktopEntryValue("StartupWMClass");
+    ASSERT_NE(named, "") << "the desktop entry names no window class";
+    EXPECT_EQ(display->windowClass(window).second, named);
 }
 
 // Keys go through the window system's input method to become text: the label, which

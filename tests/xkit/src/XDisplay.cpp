@@ -126,6 +126,16 @@ std::optional<XWindowId> XDisplay::transientFor(XWindowId window) {
     return owner;
 }
 
+std::pair<std::string, std::string> XDisplay::windowClass(XWindowId window) {
+    XClassHint hint{};
+    Status got = 0;
+    if (failed(display_, [&] { got = XGetClassHint(display_, window, &hint); }) || !got) return {};
+    std::pair<std::string, std::string> names{hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : ""};
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return names;
+}
+
 bool XDisplay::hasFixedSize(XWindowId window) {
     XSizeHints hints{};
     long supplied = 0;

@@ -44,6 +44,8 @@ public:
     std::string title(XWindowId window);
     WindowGeometry geometry(XWindowId window);
     std::optional<XWindowId> transientFor(XWindowId window);
+    // WM_CLASS: the instance name and the class name; empty strings when it is not set.
+    std::pair<std::string, std::string> windowClass(XWindowId window);
     // True when WM_NORMAL_HINTS pins the size (minimum = maximum), as for a dialog.
     bool hasFixedSize(XWindowId window);
     // Width and height of the first image in _NET_WM_ICON; nullopt without an icon.
