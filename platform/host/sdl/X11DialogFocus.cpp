@@ -74,7 +74,8 @@ void X11DialogFocus::prepareDialog(SDL_Window* dialog, SDL_Window* owner) {
         hints.win_gravity = StaticGravity;
         XSetWMNormalHints(display_, window, &hints);
     }
-    // SDL keeps the time of the user's last press on the window it came to.
+    // SDL keeps the time of the user's last key or button press on the window it came to:
+    // the action that made the dialog appear.
     const Atom userTime = atom(display_, "_NET_WM_USER_TIME");
     unsigned long time = 0;
     if (const Window ownerWindow = x11Window(owner);
