@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "ShowcaseDriver.h"
 
@@ -106,6 +108,44 @@ TEST_F(TransformTest, TheWheelZoomsThePanelButNotOverTheComboBox) {
     const auto button = driver.centreOf(*f.Button2);
     driver.wheel(button.x, button.y, 120);
     EXPECT_EQ(f.Panel1->Scale()->X(), 1.0f);
+}
+
+// The buttons never reach a scale of 0, but a program may set one: the panel is then
+// squashed to a line or a point and shows nothing, and neither it nor anything it holds
+// takes the pointer where it used to be drawn.
+TEST_F(TransformTest, APanelSquashedToNothingTakesNoInputAndIsNotPainted) {
+    const auto list = driver.centreOf(*f.ListBox1);
+    const auto button = driver.centreOf(*f.Button1);
+    const auto empty = driver.centreOf(*f.Panel1);
+    f.Panel1->SetVisible(false);
+    driver.pump();
+    const std::vector<std::uint32_t> withoutPanel = driver.host().frame(driver.window()).pixels;
+    f.Panel1->SetVisible(true);
+    for (const plat::TPointF scale : {plat::TPointF{0, 1}, plat::TPointF{1, 0}, plat::TPointF{0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale.X << " x " << scale.Y);
+        f.Panel1->Scale()->SetPoint(scale);
+        driver.pump();
+        EXPECT_EQ(driver.host().frame(driver.window()).pixels, withoutPanel);
+        // Nowhere in the window does the pointer find it or what it holds.
+        int found = 0;
+        for (float y = 0; y < f.ClientHeight(); y += 4)
+            for (float x = 0; x < f.ClientWidth(); x += 4)
+                for (const plat::TControl* c = f.ObjectAtPoint({x, y + driver.menuHeight()}); c;
+                     c = c->ParentControl())
+                    if (c == f.Panel1) ++found;
+        EXPECT_EQ(found, 0);
+        driver.click(list.x, list.y);
+        EXPECT_FALSE(f.ListBox1->IsFocused());
+        driver.click(button.x, button.y);
+        EXPECT_NE(f.Label1->Text(), "Hello World!");
+        driver.wheel(empty.x, empty.y, 120);
+        EXPECT_EQ(f.Panel1->Scale()->X(), scale.X) << "the wheel reached the panel";
+    }
+    // Back at its size, it takes the pointer again.
+    f.Panel1->Scale()->SetPoint({1, 1});
+    driver.pump();
+    driver.click(list.x, list.y);
+    EXPECT_TRUE(f.ListBox1->IsFocused());
 }
 
 }  // namespace

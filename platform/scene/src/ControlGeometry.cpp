@@ -82,12 +82,16 @@ const gfx::Matrix& TControl::AbsoluteMatrix() const {
     return absolute_;
 }
 
-const gfx::Matrix& TControl::InverseAbsoluteMatrix() const {
+const std::optional<gfx::Matrix>& TControl::InverseAbsoluteMatrix() const {
     AbsoluteMatrix();
     return inverse_;
 }
 
-gfx::PointF TControl::AbsoluteToLocal(gfx::PointF p) const { return InverseAbsoluteMatrix().map(p); }
+std::optional<gfx::PointF> TControl::AbsoluteToLocal(gfx::PointF p) const {
+    const std::optional<gfx::Matrix>& inverse = InverseAbsoluteMatrix();
+    if (!inverse) return std::nullopt;
+    return inverse->map(p);
+}
 gfx::PointF TControl::LocalToAbsolute(gfx::PointF p) const { return AbsoluteMatrix().map(p); }
 
 gfx::RectF TControl::AbsoluteRect() const { return AbsoluteMatrix().mapRect(LocalRect()); }
