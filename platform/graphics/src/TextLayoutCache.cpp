@@ -146,7 +146,9 @@ void TextLayoutCache::release(KeptLayout& kept) {
 const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, float fontSize) {
     if (kept.outline) return *kept.outline;
     if (!outlineContext_) {
-        outlineSurface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        // Unbounded: Cairo leaves out of a path the glyphs it finds far outside the surface
+        // (ten ems beyond its edge), so a surface of any size would cut long texts short.
+        outlineSurface_ = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
         outlineContext_ = cairo_create(outlineSurface_);
     }
     cairo_t* const cr = outlineContext_;

@@ -86,8 +86,9 @@ private:
 
     PangoFontMap* fontMap_ = nullptr;
     cairo_font_options_t* fontOptions_ = nullptr;
-    // Where outlines are made: a context of its own, since the one being drawn on may clip
-    // everything away at that moment, and the text's outline then comes out empty.
+    // Where outlines are made: a context of its own on a surface without bounds, since the
+    // one being drawn on may clip everything away at that moment, or all past a few ems
+    // beyond its edge, and the text's outline then comes out empty or cut.
     cairo_surface_t* outlineSurface_ = nullptr;
     cairo_t* outlineContext_ = nullptr;
     Lru entries_;  // most recently used first
