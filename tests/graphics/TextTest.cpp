@@ -141,6 +141,22 @@ TEST(MeasureText, SizeGrowsWithTheFont) {
     EXPECT_EQ(measureText("Label", Font{"Inter", std::nanf("")}, {}, 0), (SizeF{}));
 }
 
+// Each glyph starts on a whole pixel, where its image is drawn, so the gaps between letters
+// are the font's own at 1x instead of fractions rounded one way or the other; and the text
+// measures to where its last glyph ends, so a box or caret placed from it does not drift.
+TEST(MeasureText, GlyphsStartOnWholePixelsAndTheWidthEndsWithTheLast) {
+    for (float size : {10.5f, 12.0f, 13.0f, 16.0f})
+        for (const std::string text : {"SpeedButton1", "MenuItem2", "RadioButton3", "The quick brown fox"}) {
+            SCOPED_TRACE(text + " at " + std::to_string(size));
+            const Font font{"Inter", size};
+            for (std::size_t i = 0; i <= text.size(); ++i) {
+                const float x = caretRect(text, font, i).left;
+                EXPECT_EQ(x, std::round(x)) << "before character " << i;
+            }
+            EXPECT_EQ(measureText(text, font, {}, 0).width, caretRect(text, font, text.size()).left);
+        }
+}
+
 TEST(Trimming, CharacterTrimmingFitsTheWidth) {
     const std::string text = "Trimmed at a word boundary here";
     TextOptions trim;

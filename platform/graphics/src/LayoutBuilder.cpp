@@ -28,9 +28,9 @@ PangoLayout* newLayout(const LayoutRequest& r, const std::string& shown, bool el
     const int width = r.width, height = r.height;
     PangoContext* context = pango_font_map_create_context(r.fontMap);
     pango_cairo_context_set_font_options(context, r.fontOptions);
-    // Unrounded glyph positions keep a layout's width proportional to the font size, so
-    // measurements hold at every zoom.
-    pango_context_set_round_glyph_positions(context, FALSE);
+    // Glyph positions on whole pixels, as the glyph images are drawn; a zoomed or turned
+    // text is this layout's outline scaled, so its measurements hold at every zoom.
+    pango_context_set_round_glyph_positions(context, TRUE);
     PangoLayout* layout = pango_layout_new(context);
     g_object_unref(context);
 

@@ -62,13 +62,14 @@ TextLayoutCache& TextLayoutCache::forThisThread() {
 
 TextLayoutCache::TextLayoutCache() {
     fontMap_ = pango_cairo_font_map_get_default();
-    // Frames must come out the same on every machine: no hinting (it depends on the
-    // FreeType build), unhinted metrics (so layouts scale exactly), grey antialiasing
-    // (subpixel colour fringes would depend on the screen).
+    // As the desktop's toolkits draw text: hinted as fontconfig says, with advances hinted
+    // to whole pixels (glyph images are placed on whole pixels, so fractional advances
+    // show as uneven gaps between letters). Antialiasing is grey whatever fontconfig says:
+    // subpixel colour fringes would depend on the screen, and frames would not compare.
     fontOptions_ = cairo_font_options_create();
     cairo_font_options_set_antialias(fontOptions_, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(fontOptions_, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fontOptions_, CAIRO_HINT_STYLE_DEFAULT);
+    cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_ON);
     cairo_font_options_set_subpixel_order(fontOptions_, CAIRO_SUBPIXEL_ORDER_DEFAULT);
 }
 
