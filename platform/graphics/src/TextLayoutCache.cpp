@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "LayoutBuilder.h"
 
@@ -74,7 +76,7 @@ TextLayoutCache::TextLayoutCache() {
 }
 
 TextLayoutCache::~TextLayoutCache() {
-    for (Entry& e : entries_) release(e.kept);
+    forgetAll();
     cairo_font_options_destroy(fontOptions_);
     if (outlineContext_) cairo_destroy(outlineContext_);
     if (outlineSurface_) cairo_surface_destroy(outlineSurface_);
@@ -110,7 +112,7 @@ KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const 
     }
 
     Entry entry{hash, std::string(text), font, options, width, height, {}};
-    entry.kept.layout = buildLayout({fontMap_, fontOptions_, entry.text, font, options, width, height});
+    entry.kept.layout = buildLayout({fontMap_, fontOptions_, entry.text, font, options, width, height, pixelScale_});
     readExtents(entry.kept);
     entry.kept.bytes = entry.text.size();
     ++built_;
@@ -137,6 +139,22 @@ void TextLayoutCache::evictOldest() {
     layoutBytes_ -= oldest->kept.outlineBytes;
     release(oldest->kept);
     entries_.erase(oldest);
+}
+
+void TextLayoutCache::forgetAll() {
+    for (Entry& e : entries_) release(e.kept);
+    entries_.clear();
+    index_.clear();
+    textBytes_ = 0;
+    layoutBytes_ = 0;
+}
+
+void TextLayoutCache::setPixelScale(double scale) {
+    if (!(std::isfinite(scale) && scale > 0))
+        throw std::invalid_argument("text pixel scale " + std::to_string(scale) + " is not a positive number");
+    if (scale == pixelScale_) return;
+    forgetAll();
+    pixelScale_ = scale;
 }
 
 void TextLayoutCache::release(KeptLayout& kept) {
@@ -174,5 +192,8 @@ const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, float fontSize)
 }
 
 TextCacheStats textCacheStats() { return TextLayoutCache::forThisThread().stats(); }
+
+void setTextPixelScale(double scale) { TextLayoutCache::forThisThread().setPixelScale(scale); }
+double textPixelScale() { return TextLayoutCache::forThisThread().pixelScale(); }
 
 }  // namespace plat::gfx
