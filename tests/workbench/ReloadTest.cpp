@@ -190,5 +190,33 @@ TEST_F(ReloadTest, ATextBrokenFromTheStartShowsTheDefaultLookAndItsFaultUntilFix
     EXPECT_TRUE(seenWithin100ms([&] { return background() == kBlue && !strip().Visible(); }));
 }
 
+// Many faults: the strip keeps to its few lines, the last saying how many more there are.
+TEST_F(ReloadTest, ManyFaultsShowTheFirstAndHowManyMore) {
+    std::string skipping = flatBook("xFF204060", "xFF3070A0");
+    for (int i = 0; i < 5; ++i) skipping.insert(skipping.find("    Stroke.Kind"), "    Colour" + std::to_string(i) + " = 1\n");
+    start(skipping);
+    EXPECT_EQ(background(), kBlue);
+    ASSERT_EQ(strip().ShownLines().size(), static_cast<std::size_t>(plat::TNoticeStrip::kMaxLines));
+    EXPECT_NE(strip().ShownLines()[0].find("line 6: unknown property Colour0"), std::string::npos) << strip().ShownLines()[0];
+    EXPECT_EQ(strip().ShownLines().back(), "\u2026 and 3 more");
+    EXPECT_EQ(strip().Height(), plat::TNoticeStrip::kMaxLines * plat::TNoticeStrip::kLineHeight + 2 * plat::TNoticeStrip::kPadding);
+}
+
+// A file named through a link is followed where the link points: saving the file itself,
+// in its own folder, shows.
+TEST_F(ReloadTest, AFileNamedThroughALinkIsFollowedWhereItLives) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path real = elsewhere.path() / "real.style";
+    writeFile(real, flatBook("xFF204060", "xFF3070A0"));
+    file = folder.path() / "linked.style";
+    std::filesystem::create_symlink(real, file);
+    workbench.emplace(std::vector<StyleFile>{{file.string(), flatBook("xFF204060", "xFF3070A0")}});
+    plat::Application->OnFormsCreated([this] { workbench->Attach(*Form1); });
+    driver.emplace();
+    EXPECT_EQ(background(), kBlue);
+    replaceFile(real, flatBook("xFF206040", "xFF30A070"));
+    EXPECT_TRUE(seenWithin100ms([&] { return background() == kGreen; }));
+}
+
 }  // namespace
 }  // namespace showcase::testing
