@@ -1,5 +1,8 @@
 #include "plat/controls/TNoticeStrip.h"
 
+#include <algorithm>
+#include <string>
+
 #include "plat/graphics/Brush.h"
 #include "plat/graphics/Canvas.h"
 #include "plat/graphics/Text.h"
@@ -31,6 +34,7 @@ void TNoticeStrip::SetNotices(std::vector<std::string> notices) {
         const auto more = notices_.size() - kMaxLines + 1;
         shown_.back() = "… and " + std::to_string(more) + " more";
     }
+    // Where it was and where it will be: the strip may shrink, grow or go.
     Repaint();
     SetHeight(shown_.empty() ? 0 : static_cast<float>(shown_.size()) * kLineHeight + 2 * kPadding);
     SetVisible(!shown_.empty());
