@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -74,10 +75,21 @@ std::filesystem::path freshFolder() {
     return pattern;
 }
 
-// Arg 0: a plain write; 1: a safe-save (a file beside it renamed over it).
+// A whole stored book (about 4,400 lines with its pictures' data), its background flat.
+std::string fullBook(const char* background) {
+    std::ifstream in(SOURCE_DIR "/ui/styles/AquaGraphite.style", std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t at = text.find("Fill.Color = xFF252525", text.find("'backgroundstyle'"));
+    if (at == std::string::npos) throw std::runtime_error("AquaGraphite.style has changed its background");
+    return text.replace(at + 13, 9, background);
+}
+
+// Arg 0: a plain write of a small text; 1: a safe-save of it (a file beside it renamed over
+// it); 2: a plain write of a whole stored book.
 void BM_SaveToNewFrameInTheRealWindow(benchmark::State& state) {
     const std::filesystem::path folder = freshFolder(), file = folder / "reload.style";
-    write(file, book("xFF204060"));
+    const auto text = state.range(0) == 2 ? fullBook : book;
+    write(file, text("xFF204060"));
     {
         Session session({"--style", file.string()}, std::string(kCaption) + " \u2013 reload.style");
         if (!session.waitFor(0xFF204060, 20)) state.SkipWithError("the window never wore the file");
@@ -86,10 +98,10 @@ void BM_SaveToNewFrameInTheRealWindow(benchmark::State& state) {
         int next = 0;
         for (auto _ : state) {
             const auto saved = Clock::now();
-            if (state.range(0) == 0) {
-                write(file, book(colours[next]));
+            if (state.range(0) != 1) {
+                write(file, text(colours[next]));
             } else {
-                write(folder / "reload.style.new", book(colours[next]));
+                write(folder / "reload.style.new", text(colours[next]));
                 std::filesystem::rename(folder / "reload.style.new", file);
             }
             if (!session.waitFor(values[next], 5)) {
@@ -102,7 +114,7 @@ void BM_SaveToNewFrameInTheRealWindow(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveToNewFrameInTheRealWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveToNewFrameInTheRealWindow)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // Exec to the first frame on the screen: the window found and its background painted.
 // Arg 0: no options; 1: --style with a small text.
