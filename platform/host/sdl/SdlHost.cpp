@@ -291,6 +291,14 @@ struct SdlHost::State final : SdlWindowLookup {
     std::mutex postedMutex;
     std::deque<Event> posted;
 
+    void wake() {
+        SDL_Event event{};
+        event.type = translator.wakeEventType();
+        SDL_PushEvent(&event);
+        // After the push, so a wait woken by the pipe finds the event.
+        if (x11Wait) x11Wait->wake();
+    }
+
     bool takePosted(Event& out) {
         std::lock_guard lock(postedMutex);
         if (posted.empty()) return false;
@@ -393,12 +401,13 @@ void SdlHost::present(WindowId window, const PixelView& frame, std::span<const I
     if (state_->bridgeStarted) return;
     // Off the way to the first frame: the bus is looked for once it is shown.
     state_->bridgeStarted = true;
-    state_->bridge = std::make_unique<AtspiBridge>([this](Event e) {
+    // The state, not the host: the bridge goes first when the state goes.
+    state_->bridge = std::make_unique<AtspiBridge>([state = state_.get()](Event e) {
         {
-            std::lock_guard lock(state_->postedMutex);
-            state_->posted.push_back(std::move(e));
+            std::lock_guard lock(state->postedMutex);
+            state->posted.push_back(std::move(e));
         }
-        wake();
+        state->wake();
     });
 }
 
@@ -464,13 +473,7 @@ void SdlHost::watchDescriptor(int fd) { state_->watched.watch(fd); }
 
 void SdlHost::unwatchDescriptor(int fd) { state_->watched.unwatch(fd); }
 
-void SdlHost::wake() {
-    SDL_Event event{};
-    event.type = state_->translator.wakeEventType();
-    SDL_PushEvent(&event);
-    // After the push, so a wait woken by the pipe finds the event.
-    if (state_->x11Wait) state_->x11Wait->wake();
-}
+void SdlHost::wake() { state_->wake(); }
 
 double SdlHost::now() const { return state_->now(); }
 
