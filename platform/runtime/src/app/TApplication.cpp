@@ -8,6 +8,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "app/WindowIcons.h"
 #include "plat/controls/Registration.h"
@@ -28,6 +31,28 @@ namespace {
 std::vector<std::function<void()>>& startupHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
+}
+
+// Whether this process may run on one processor only (pinned, or a machine with one).
+bool runsOnOneCore() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
+#else
+    return false;
+#endif
+}
+
+// A host opened on this thread, handed over the way one opened on a thread of its own is.
+std::future<std::unique_ptr<host::Host>> openedHere(const std::function<std::unique_ptr<host::Host>()>& open) {
+    std::promise<std::unique_ptr<host::Host>> opened;
+    try {
+        opened.set_value(open());
+    } catch (...) {
+        opened.set_exception(std::current_exception());
+    }
+    return opened.get_future();
 }
 
 // The application object is made before main() and released after it.
@@ -92,6 +117,11 @@ void TApplication::startOpeningHost() {
     if (!openHost_) {
         // The environment cannot change safely while other threads read it: now, before they start.
         host::SdlHost::PrepareEnvironment();
+        // On one processor nothing would run beside the opening, and it would cost more: once
+        // a process has a second thread, the C library locks a stream for every character
+        // read, and the window system reads its half-megabyte compose table that way (about
+        // 4 ms more). So there the display opens first, on this thread, before any other starts.
+        if (runsOnOneCore()) opening_ = openedHere([] { return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>()); });
         openHost_ = [] {
             struct ThreadEnd {
                 ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
@@ -100,7 +130,7 @@ void TApplication::startOpeningHost() {
         };
     }
     services_.animations = &animations_;
-    opening_ = std::async(std::launch::async, openHost_);
+    if (!opening_.valid()) opening_ = std::async(std::launch::async, openHost_);
     // The font configuration and the window's icons need neither the display nor the
     // library's objects: only fontconfig and the embedded data.
     preparing_ = std::jthread([this] {
