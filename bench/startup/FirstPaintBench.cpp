@@ -292,7 +292,13 @@ void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
                    std::to_string(program.size()) + " interleaved rounds");
 }
 
-BENCHMARK(BM_FirstPaintBesideTheFloor)->ArgName("processors")->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Two processors only where there are two to pin to.
+const bool registered = [] {
+    auto* b = benchmark::RegisterBenchmark("BM_FirstPaintBesideTheFloor", BM_FirstPaintBesideTheFloor);
+    b->ArgName("processors")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (CPU_COUNT(&startingSet()) >= 2) b->Arg(2);
+    return true;
+}();
 
 }  // namespace
 
