@@ -55,7 +55,7 @@ SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner, double uni
         SDL_DestroyWindow(window_);
         fail("cannot make the window \"" + options.title + "\" a dialog of its owner");
     }
-    setIcon();
+    // The icon waits for the first frame (see present).
 }
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
@@ -124,6 +124,10 @@ void SdlWindow::present(const PixelView& frame, std::span<const IntRect> dirty) 
 
     if (fresh) {
         if (SDL_UpdateWindowSurface(window_) != 0) fail("cannot show the window \"" + options_.title + "\"");
+        // Right after the first frame, not before it: SDL sends the window system a long
+        // per pixel (half a megabyte for the largest picture), which the first frame would
+        // otherwise wait behind.
+        if (!options_.icons.empty()) setIcon();
         return;
     }
     if (rects.empty()) return;
