@@ -241,6 +241,13 @@ Desk& desk() {
     return *made;
 }
 
+// The program timed: this build's, or another named by FIRST_PAINT_PROGRAM (to compare
+// builds in one sitting).
+std::string programPath() {
+    const char* other = std::getenv("FIRST_PAINT_PROGRAM");
+    return other && *other ? other : SHOWCASE_PATH;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
@@ -252,18 +259,19 @@ void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
     double resident = 0;
     try {
         const cpu_set_t cpus = pinnedSet(static_cast<int>(state.range(0)));
+        const std::string timed = programPath();
         desk().pinTo(cpus);
         // Untimed: the first start after a change of processors reads its files afresh.
         desk().time({STACK_FLOOR_PATH}, cpus);
-        desk().time({SHOWCASE_PATH}, cpus);
+        desk().time({timed}, cpus);
         bool floorFirst = true;
         for (auto _ : state) {
             Desk::Run f, p;
             if (floorFirst) {
                 f = desk().time({STACK_FLOOR_PATH}, cpus);
-                p = desk().time({SHOWCASE_PATH}, cpus);
+                p = desk().time({timed}, cpus);
             } else {
-                p = desk().time({SHOWCASE_PATH}, cpus);
+                p = desk().time({timed}, cpus);
                 f = desk().time({STACK_FLOOR_PATH}, cpus);
             }
             floorFirst = !floorFirst;
@@ -273,7 +281,7 @@ void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
             floorCpu.push_back(f.cpuMs);
             programCpu.push_back(p.cpuMs);
         }
-        resident = desk().time({SHOWCASE_PATH}, cpus, true).residentMb;
+        resident = desk().time({timed}, cpus, true).residentMb;
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
