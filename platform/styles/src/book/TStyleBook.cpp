@@ -173,7 +173,9 @@ bool TStyleBook::takeText(std::string_view text, bool keepOnRefusal) {
             if (tell) book.textChanged();
         }
     } tell{*this};
-    // A text given replaces the one that waited.
+    // A text given replaces the one that waited; one that may be refused keeps the old,
+    // so that is read first.
+    if (keepOnRefusal) readIfPending();
     setPending(false);
     const auto refused = [&](int line, std::string message) {
         if (keepOnRefusal) {
