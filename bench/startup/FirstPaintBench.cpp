@@ -99,6 +99,18 @@ void endGroup(pid_t pid, rusage* usage = nullptr) {
     wait4(pid, &status, 0, usage ? usage : &ignored);
 }
 
+// For the desk's own processes: asked to end, so that the X server takes its socket and
+// lock file with it (a later run would otherwise find the display taken); killed if it
+// does not within two seconds.
+void endServer(pid_t pid) {
+    kill(-pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    endGroup(pid);
+}
+
 double cpuMs(const rusage& u) {
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
@@ -120,14 +132,16 @@ public:
         const cpu_set_t all = pinnedSet(1);
         for (int n = 140; n < 240 && !display_; ++n) {
             const std::string name = ":" + std::to_string(n);
-            if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0) continue;
+            if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0 ||
+                access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0)
+                continue;
             server_ = spawn({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, all, {});
             for (int i = 0; i < 200 && !display_; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 display_ = XOpenDisplay(name.c_str());
                 if (!display_ && waitpid(server_, nullptr, WNOHANG) == server_) break;
             }
-            if (!display_) endGroup(server_), server_ = 0;
+            if (!display_) endServer(server_), server_ = 0;
             else name_ = name;
         }
         if (!display_) throw std::runtime_error("cannot start Xvfb (tools/setup installs it)");
@@ -140,8 +154,8 @@ public:
     }
     ~Desk() {
         if (display_) XCloseDisplay(display_);
-        if (bus_) endGroup(bus_);
-        if (server_) endGroup(server_);
+        if (bus_) endServer(bus_);
+        if (server_) endServer(server_);
     }
 
     // Every process of the desk, and the watch, on these processors from now on.
