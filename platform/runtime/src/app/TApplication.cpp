@@ -90,13 +90,15 @@ void TApplication::startOpeningHost() {
     // two threads; the library's objects all stay on this thread.
     gfx::settleTextLanguage();
     if (!openHost_) {
+        // The program's desktop entry, as linked in with its icons.
+        std::string applicationId(resources::find("app-id"));
         // The environment cannot change safely while other threads read it: now, before they start.
-        host::SdlHost::PrepareEnvironment();
-        openHost_ = [] {
+        host::SdlHost::PrepareEnvironment(applicationId);
+        openHost_ = [applicationId] {
             struct ThreadEnd {
                 ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
             } threadEnd;  // the opening thread ends once the host is open, or could not be
-            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>());
+            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>(applicationId));
         };
     }
     services_.animations = &animations_;

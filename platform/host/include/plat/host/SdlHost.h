@@ -14,6 +14,7 @@
 // time (handed over with a join or a future).
 
 #include <memory>
+#include <string>
 
 #include "plat/host/Host.h"
 
@@ -21,7 +22,9 @@ namespace plat::host {
 
 class SdlHost final : public Host {
 public:
-    SdlHost();
+    // `applicationId`: the program's desktop entry without ".desktop" (org.example.App), by
+    // which a Wayland compositor finds the program's name and icon; empty: the executable's name.
+    explicit SdlHost(const std::string& applicationId = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -29,8 +32,8 @@ public:
     // The changes to the process environment that opening the display needs. The
     // constructor makes them too; a program that makes the host on another thread calls this
     // first, before any other thread runs, since the environment is not safe to change
-    // while other threads may read it.
-    static void PrepareEnvironment();
+    // while other threads may read it. Give it the same application id as the constructor.
+    static void PrepareEnvironment(const std::string& applicationId = {});
     // Frees what SDL keeps for the calling thread (its error text), which SDL frees by
     // itself only for threads it started: for a thread that made the host, or failed to,
     // and ends before the process does.

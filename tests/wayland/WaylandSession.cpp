@@ -1,0 +1,46 @@
+#include "WaylandSession.h"
+
+#include <cstdio>
+
+#include "xkit/Wait.h"
+
+namespace wayland_tests {
+
+WaylandSession::~WaylandSession() {
+    program.reset();
+    std::remove(log.path().c_str());
+}
+
+void WaylandSession::start(const plat::host::HeadlessFrame& expected, int scale) {
+    if (!wkit::WestonServer::available()) GTEST_FAIL() << "weston or Xvfb is not installed (tools/setup installs them)";
+    weston = std::make_unique<wkit::WestonServer>(1024, 768, scale);
+    auto environment = weston->clientEnvironment();
+    environment.emplace_back("WAYLAND_DEBUG", "client");
+    program = std::make_unique<xkit::ChildProcess>(std::vector<std::string>{SHOWCASE_PATH}, environment,
+                                                   xkit::ChildOptions{{"DISPLAY", "WAYLAND_SOCKET"}, log.path()});
+    std::optional<Offset> found;
+    xkit::waitUntil([&] { return (found = findFrame(picture(), expected)).has_value(); }, kTimeout, 0.05);
+    ASSERT_TRUE(found) << "the window's first frame did not show on the output; the program said: "
+                       << log.otherLines();
+    at = *found;
+    // Keys go to the output's window, so the compositor hands them to its focused client.
+    weston->focus();
+}
+
+long WaylandSession::differingAfterWait(const plat::host::HeadlessFrame& expected, const plat::gfx::RectF& area) {
+    long differing = -1;
+    xkit::waitUntil([&] { return (differing = differingPixels(picture(), at, expected, area)) == 0; }, kTimeout, 0.02);
+    return differing;
+}
+
+void WaylandSession::move(float x, float y) {
+    weston->movePointer(at.x + static_cast<int>(x), at.y + static_cast<int>(y));
+}
+
+void WaylandSession::click(float x, float y, unsigned button) {
+    move(x, y);
+    weston->screen().pressButton(button);
+    weston->screen().releaseButton(button);
+}
+
+}  // namespace wayland_tests

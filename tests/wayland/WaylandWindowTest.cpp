@@ -1,0 +1,185 @@
+// The real program on a Wayland compositor: the same window, echo, box and gestures as on
+// X11, drawn sharp at the output's scale, and still when nothing happens.
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "ShowcaseDriver.h"
+#include "WaylandSession.h"
+#include "xkit/Wait.h"
+
+namespace wayland_tests {
+
+namespace {
+
+using showcase::testing::ShowcaseDriver;
+using plat::host::HeadlessFrame;
+
+// The headless window's picture now, and a control's place in it (frame pixels).
+HeadlessFrame frameOf(const ShowcaseDriver& driver) { return driver.host().frame(driver.window()); }
+
+plat::gfx::RectF areaOf(const plat::TControl& control) { return control.AbsoluteRect(); }
+
+// Context switches of all the process's threads: a loop that sleeps in the kernel makes
+// none; one that wakes to look for events makes one each time.
+long contextSwitches(pid_t pid) {
+    long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return -1;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream status(tasks + "/" + entry->d_name + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stol(line.substr(line.find(':') + 1));
+    }
+    closedir(dir);
+    return total;
+}
+
+class WaylandWindow : public WaylandSession {
+protected:
+    void SetUp() override {
+        start(frameOf(driver));
+    }
+    ShowcaseDriver driver;
+    showcase::TForm1& f = driver.form();
+};
+
+TEST_F(WaylandWindow, ShowsTheHeadlessStartFrameUnderTheDesktopEntrysName) {
+    EXPECT_EQ(log.requests("set_app_id(").size(), 1u);
+    EXPECT_EQ(log.requests("set_app_id(\"org.example.Showcase\")").size(), 1u)
+        << "the compositor would not find the desktop entry, nor the icon";
+    EXPECT_EQ(log.requests("get_toplevel(").size(), 1u) << "more than the main window was shown";
+}
+
+TEST_F(WaylandWindow, AClickOnCheckBox2Echoes) {
+    driver.clickOn(*f.CheckBox2);
+    ASSERT_EQ(f.Label1->Text(), "CheckBox2 is checked");
+    const plat::gfx::PointF c = driver.centreOf(*f.CheckBox2);
+    click(c.x, c.y + driver.menuHeight());
+    const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
+    EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's";
+}
+
+TEST_F(WaylandWindow, KeysTypedIntoEdit1ArriveAsText) {
+    driver.clickOn(*f.Edit1);
+    driver.type("xyz");
+    ASSERT_NE(f.Label1->Text().find("xyz"), std::string::npos) << f.Label1->Text();
+    const plat::gfx::PointF c = driver.centreOf(*f.Edit1);
+    click(c.x, c.y + driver.menuHeight());
+    for (const char* key : {"x", "y", "z"}) weston->screen().pressKey(key);
+    const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
+    EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's after typing";
+}
+
+// The drop-down is drawn inside the main window, so it opens where the compositor put that.
+TEST_F(WaylandWindow, TheDropDownOpensAndARowChosenWithTheMouseIsEchoed) {
+    driver.clickOn(*f.ComboBox1);
+    ASSERT_TRUE(f.ComboBox1->IsDroppedDown());
+    const plat::TControl& row = *f.ComboBox1->ListItems(2);
+    const plat::gfx::RectF rowArea = areaOf(row);
+    const HeadlessFrame open = frameOf(driver);
+    const plat::gfx::PointF rowCentre{(rowArea.left + rowArea.right) / 2, (rowArea.top + rowArea.bottom) / 2};
+    driver.clickWindow(rowCentre.x, rowCentre.y);
+    ASSERT_EQ(f.Label1->Text(), f.ComboBox1->ListItems(2)->Text());
+
+    const plat::gfx::PointF c = driver.centreOf(*f.ComboBox1);
+    click(c.x, c.y + driver.menuHeight());
+    const long openDiffering = differingAfterWait(open, rowArea);
+    ASSERT_EQ(openDiffering, 0) << "the drop-down's row does not show as in the headless window";
+    click(rowCentre.x, rowCentre.y);
+    const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
+    EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's";
+}
+
+TEST_F(WaylandWindow, ARightButtonStrokeLeftwardsShowsHelloAsAModalBoxAndReturnClosesIt) {
+    const HeadlessFrame before = frameOf(driver);
+    const float y = 300 + driver.menuHeight(), from = 620;
+    // Opens the box and returns its surface, once it is a dialog of the main window.
+    const auto stroke = [&](std::size_t boxesBefore) -> std::string {
+        move(from, y);
+        weston->screen().pressButton(3);
+        for (int i = 1; i <= 12; ++i) move(from - 20 * static_cast<float>(i), y);
+        weston->screen().releaseButton(3);
+        std::vector<std::string> toplevels;
+        const bool shown = xkit::waitUntil(
+            [&] { return (toplevels = log.requests("get_toplevel(")).size() == boxesBefore + 2; }, kTimeout);
+        EXPECT_TRUE(shown) << "no box was shown; the program said: " << log.otherLines();
+        if (!shown) return {};
+        const std::string main = madeBy(toplevels.front()), box = madeBy(toplevels.back());
+        EXPECT_TRUE(xkit::waitUntil([&] { return !log.requests(box + ".set_parent(").empty(); }, kTimeout))
+            << "the box is not a dialog of the main window";
+        EXPECT_EQ(log.requests(box + ".set_parent(").front(), box + ".set_parent(" + main + ")");
+        // "xdg_surface@7.get_toplevel(new id xdg_toplevel@8)" names the role made of
+        // "xdg_wm_base@2.get_xdg_surface(new id xdg_surface@7, wl_surface@6)".
+        const std::string role = toplevels.back().substr(0, toplevels.back().find('.'));
+        const std::vector<std::string> made = log.requests("get_xdg_surface(new id " + role + ", ");
+        EXPECT_EQ(made.size(), 1u);
+        if (made.size() != 1) return {};
+        const auto surface = made[0].find("wl_surface@");
+        return made[0].substr(surface, made[0].find(')', surface) - surface);
+    };
+
+    // The box has the keyboard as it opens.
+    const std::string box = stroke(0);
+    ASSERT_FALSE(box.empty());
+    weston->screen().pressKey("Return");
+    // Closed: its surface shows nothing any more.
+    EXPECT_TRUE(xkit::waitUntil([&] { return !log.requests(box + ".attach(nil").empty(); }, kTimeout))
+        << "Return did not close the box";
+    EXPECT_FALSE(program->wait(0.2)) << "the program ended with the box";
+
+    // The main window takes no input while the box is open.
+    ASSERT_FALSE(stroke(1).empty());
+    const plat::gfx::PointF c = driver.centreOf(*f.CheckBox2);
+    click(c.x, c.y + driver.menuHeight());
+    move(from, y);  // the pointer off the label
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(differingPixels(picture(), at, before, areaOf(*f.Label1)), 0) << "a click behind the box was taken";
+}
+
+TEST_F(WaylandWindow, IdleForTwoSecondsDrawsNoFrameAndDoesNotWake) {
+    // Whatever start-up still draws (a transition) first comes to its end.
+    std::size_t commits = log.requests(".commit()").size();
+    ASSERT_TRUE(xkit::waitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const std::size_t now = log.requests(".commit()").size();
+            return std::exchange(commits, now) == now;
+        },
+        kTimeout, 0));
+    const long switches = contextSwitches(program->pid());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(log.requests(".commit()").size(), commits) << "frames were drawn while nothing happened";
+    // A loop that looked for events every millisecond would switch some 2000 times.
+    EXPECT_LE(contextSwitches(program->pid()) - switches, 2) << "the program woke while nothing happened";
+}
+
+// At output scale 2 the window has twice the pixels, each one drawn: it shows exactly what
+// the headless window shows at scale 2, not a doubled frame of scale 1.
+class WaylandWindowAtScale2 : public WaylandSession {};
+
+TEST_F(WaylandWindowAtScale2, DrawsTwiceTheLogicalSizeAtTheOutputsScale) {
+    ShowcaseDriver driver(2);
+    const HeadlessFrame expected = frameOf(driver);
+    ASSERT_EQ(expected.width, 1280);
+    start(expected, 2);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(log.requests(".set_buffer_scale(2)").empty());
+    EXPECT_FALSE(log.requests(".create_buffer(new id wl_buffer@").empty());
+    bool twice = false;
+    for (const std::string& buffer : log.requests(".create_buffer("))
+        twice |= buffer.find(", 1280, 960, 5120, ") != std::string::npos;
+    EXPECT_TRUE(twice) << "no buffer of 1280 x 960 pixels";
+}
+
+}  // namespace
+
+}  // namespace wayland_tests
