@@ -23,6 +23,7 @@ void WaylandSession::start(const plat::host::HeadlessFrame& expected, int scale)
     ASSERT_TRUE(found) << "the window's first frame did not show on the output; the program said: "
                        << log.otherLines();
     at = *found;
+    weston->alignPointer();
     // Keys go to the output's window, so the compositor hands them to its focused client.
     weston->focus();
 }

@@ -95,13 +95,13 @@ WestonServer::WestonServer(int width, int height, int scale, double startTimeout
             return window.has_value();
         },
         startTimeoutSeconds);
-    if (up && !ended) {
-        // A movement from the far corner to the near one takes the compositor's pointer to
-        // the near one, wherever it was: it stops at the edge. From there both pointers agree.
-        const xkit::WindowGeometry g = screen_->geometry(output_);
-        screen_->movePointer(output_, g.width - 1, g.height - 1);
-        screen_->movePointer(output_, 0, 0);
-        movePointer(g.width - 1, g.height - 1);
+    // Once its shell has drawn the desktop, it reads input: the pointer can be put aside.
+    const auto desktopDrawn = [&] {
+        const xkit::XImagePixels picture = screen_->clientPixels(output_);
+        return (picture.at(picture.width / 2, picture.height / 2) & 0xFFFFFF) != 0;
+    };
+    if (up && !ended && xkit::waitUntil(desktopDrawn, startTimeoutSeconds, 0.02)) {
+        alignPointer();
         return;
     }
     const std::string output = readAll(log);
@@ -128,6 +128,15 @@ void WestonServer::kill() {
 }
 
 void WestonServer::movePointer(int x, int y) { screen_->movePointer(output_, x, y); }
+
+void WestonServer::alignPointer() {
+    // A movement from the far corner to the near one takes the compositor's pointer to the
+    // near one, wherever it was: it stops at the edge. From there both pointers agree.
+    const xkit::WindowGeometry g = screen_->geometry(output_);
+    screen_->movePointer(output_, g.width - 1, g.height - 1);
+    screen_->movePointer(output_, 0, 0);
+    movePointer(g.width - 1, g.height - 1);
+}
 
 void WestonServer::focus() { screen_->focus(output_); }
 

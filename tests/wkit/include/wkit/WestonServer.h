@@ -21,8 +21,9 @@ public:
     static bool available();
 
     // `width` × `height`: the output in logical pixels; `scale`: the output's scale, so its
-    // window is that many times larger. Returns once clients can connect and the output is
-    // on the X screen; throws std::runtime_error (with what weston printed) otherwise.
+    // window is that many times larger. Returns once clients can connect and the desktop
+    // shows, with the pointer aligned (see alignPointer); throws std::runtime_error (with
+    // what weston printed) otherwise.
     explicit WestonServer(int width = 1024, int height = 768, int scale = 1, double startTimeoutSeconds = 20);
     ~WestonServer();
     WestonServer(const WestonServer&) = delete;
@@ -40,9 +41,12 @@ public:
     xkit::XWindowId output() const { return output_; }
     // Puts the compositor's pointer at `x`, `y` of the output's window (output pixels: the
     // logical position times the scale). The compositor takes the X pointer's movements as
-    // relative ones, so this works only while it follows from where it was put last: the
-    // constructor puts it at the output's lower right corner, where no window reaches.
+    // relative ones, so this works only once both pointers agree: see alignPointer().
     void movePointer(int x, int y);
+    // Makes the compositor's pointer agree with the X pointer, and leaves both at the
+    // output's lower right corner, where no window reaches. The constructor does; again
+    // after a client showed, it makes sure.
+    void alignPointer();
     // Gives the X keyboard to the output's window.
     void focus();
 
