@@ -11,6 +11,7 @@
 
 #include "ShowcaseDriver.h"
 #include "WaylandSession.h"
+#include "plat/controls/TSizeGrip.h"
 #include "xkit/Wait.h"
 
 namespace wayland_tests {
@@ -143,6 +144,45 @@ TEST_F(WaylandWindow, ARightButtonStrokeLeftwardsShowsHelloAsAModalBoxAndReturnC
     move(from, y);  // the pointer off the label
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(differingPixels(picture(), at, before, areaOf(*f.Label1)), 0) << "a click behind the box was taken";
+}
+
+// The window asks for its new size itself; the compositor's buffers follow.
+TEST_F(WaylandWindow, DraggingTheSizeGripResizesTheWindow) {
+    auto* grip = f.StatusBar1->FindStylePart<plat::TSizeGrip>("sizegrip");
+    ASSERT_NE(grip, nullptr);
+    const plat::gfx::PointF from = driver.centreOf(*grip);
+    const float dx = 60, dy = 40;
+    driver.press(from.x, from.y);
+    driver.move(from.x + dx / 2, from.y + dy / 2);
+    driver.move(from.x + dx, from.y + dy);
+    driver.release(from.x + dx, from.y + dy);
+    const HeadlessFrame expected = frameOf(driver);
+    ASSERT_EQ(expected.width, 700);
+    ASSERT_EQ(expected.height, 520);
+
+    const float menu = driver.menuHeight();
+    move(from.x, from.y + menu);
+    weston->screen().pressButton(1);
+    move(from.x + dx / 2, from.y + menu + dy / 2);
+    move(from.x + dx, from.y + menu + dy);
+    weston->screen().releaseButton(1);
+    EXPECT_TRUE(xkit::waitUntil([&] { return !log.requests(", 700, 520, 2800, ").empty(); }, kTimeout))
+        << "no buffer of the new size";
+    // All but the status bar, where the pointer rests on the grip.
+    const plat::gfx::RectF above{0, 0, 700, f.StatusBar1->AbsoluteRect().top};
+    const long differing = differingAfterWait(expected, above);
+    EXPECT_EQ(differing, 0) << differing << " pixels differ from the headless window's at the new size";
+}
+
+// The compositor wants the client to draw its own title bar (libdecor's); its close box,
+// at the right end, above the client area, ends the program as the X11 close box does.
+TEST_F(WaylandWindow, TheTitleBarsCloseBoxEndsTheProgramWithCode0) {
+    const float titleBar = 24, button = 24;
+    click(640 - button / 2, -titleBar / 2);
+    const std::optional<xkit::ExitStatus> status = program->wait(kTimeout);
+    ASSERT_TRUE(status) << "the program did not end after its close box was clicked";
+    EXPECT_TRUE(status->exited) << "ended by signal " << status->signal << "; it said: " << log.otherLines();
+    EXPECT_EQ(status->code, 0) << log.otherLines();
 }
 
 TEST_F(WaylandWindow, IdleForTwoSecondsDrawsNoFrameAndDoesNotWake) {
