@@ -1,6 +1,7 @@
 #include "WaylandSession.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "xkit/Wait.h"
 
@@ -16,6 +17,12 @@ void WaylandSession::start(const plat::host::HeadlessFrame& expected, int scale)
     weston = std::make_unique<wkit::WestonServer>(1024, 768, scale);
     auto environment = weston->clientEnvironment();
     environment.emplace_back("WAYLAND_DEBUG", "client");
+    // Under AddressSanitizer: SDL's Wayland driver and what it loads for itself (libdecor
+    // and its plugin, xkbcommon) keep a few allocations to the end whose modules the leak
+    // check cannot name, so no suppression can single them out. Memory errors are still
+    // caught here; the library's own leaks are looked for by the X11 and headless tests.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.emplace_back("ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0");
     program = std::make_unique<xkit::ChildProcess>(std::vector<std::string>{SHOWCASE_PATH}, environment,
                                                    xkit::ChildOptions{{"DISPLAY", "WAYLAND_SOCKET"}, log.path()});
     std::optional<Offset> found;
