@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
 #include "WaylandConnection.h"
+#include "X11DialogFocus.h"
 #include "X11EventWait.h"
 
 namespace plat::host {
@@ -193,6 +196,28 @@ struct SdlHost::State final : SdlWindowLookup {
             connectionLost(" (the Wayland compositor: " + reason + ")");
     }
 
+    // The window a dialog belongs to, while it exists; null for other windows.
+    SDL_Window* ownerOf(const SdlWindow& dialog) const {
+        if (dialog.options().kind != WindowKind::Dialog) return nullptr;
+        const auto found = windows.find(dialog.options().owner);
+        return found == windows.end() ? nullptr : found->second->handle();
+    }
+
+    // A press aims at the window it lands on, unless a dialog of that window is open: the
+    // window takes no input then, and the keyboard belongs to the dialog.
+    void pressedOn(WindowId id) {
+        const auto found = windows.find(id);
+        if (!x11Focus || found == windows.end()) return;
+        SDL_Window* target = found->second->handle();
+        // In creation order, so a dialog of a dialog comes after the one it belongs to.
+        for (const auto& entry : windows) {
+            const SdlWindow& window = *entry.second;
+            if (ownerOf(window) == target && (SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_SHOWN))
+                target = window.handle();
+        }
+        x11Focus->pressed(target);
+    }
+
     // SDL sleeps in the window system's queue only while some window exists; with none it
     // wakes every millisecond to look for events. A hidden 1 x 1 window keeps it asleep
     // when the library has no window (before the first, after the last). (On X11 the host
@@ -220,12 +245,23 @@ struct SdlHost::State final : SdlWindowLookup {
     double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
 
     // Where the window system is not X11: SDL's own wait, which wakes itself its own way.
+    // It cannot sleep on the program's descriptors too; while some are watched it looks at
+    // them between waits of at most kWatchedLookMs. (A sleep of the host's own on that
+    // window system, as on X11, would take them into the one wait.)
+    static constexpr int kWatchedLookMs = 20;
     bool waitInSdl(Event& out, bool limited, double deadline) {
         keepSomethingToWaitOn();
         for (;;) {
+            if (takeReadyDescriptor(out, watched.readyNow())) return true;
             SDL_Event event;
             int got = 0;
-            if (!limited) {
+            if (!watched.empty()) {
+                const double left = limited ? deadline - now() : kWatchedLookMs / 1000.0;
+                got = left <= 0 ? SDL_PollEvent(&event)
+                                : SDL_WaitEventTimeout(&event, std::min(kWatchedLookMs, waitMilliseconds(left)));
+                checkWaylandConnection();
+                if (!got && (!limited || deadline - now() > 0)) continue;
+            } else if (!limited) {
                 if (SDL_WaitEvent(&event) == 0) {
                     checkWaylandConnection();
                     fail("waiting for events failed");
@@ -255,8 +291,17 @@ struct SdlHost::State final : SdlWindowLookup {
         }
     }
 
+    static bool takeReadyDescriptor(Event& out, std::optional<int> ready) {
+        if (!ready) return false;
+        out = Event{};
+        out.type = EventType::DescriptorReady;
+        out.descriptor = *ready;
+        return true;
+    }
+
     double displayScale = 1;
     double unitScale = 1;  // window units per logical pixel
+    WatchedDescriptors watched;
     // SDL's window ids grow, so the map's order is creation order.
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
     // On Wayland, windows the library destroyed, hidden but kept until the host ends (see destroyWindow).
@@ -264,8 +309,10 @@ struct SdlHost::State final : SdlWindowLookup {
     SDL_Window* anchor = nullptr;
     SdlEventTranslator translator;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    // On X11, the host's own sleep (see X11EventWait.h); made once the anchor gives the connection.
+    // On X11, the host's own sleep (see X11EventWait.h) and the keyboard's way to and from
+    // dialogs (see X11DialogFocus.h); made once the anchor gives the connection.
     std::unique_ptr<X11EventWait> x11Wait;
+    std::unique_ptr<X11DialogFocus> x11Focus;
     // On Wayland, what shows the frames (see WaylandConnection.h); made from the anchor too.
     std::unique_ptr<WaylandConnection> wayland;
 };
@@ -293,6 +340,7 @@ SdlHost::SdlHost(const std::string& applicationId) {
         state_->readDisplayScale();
         if (Display* display = x11Connection(state_->anchor)) {
             state_->x11Wait = std::make_unique<X11EventWait>(display);
+            state_->x11Focus = std::make_unique<X11DialogFocus>(display);
             // After SDL_Init: SDL puts a handler of its own in place there.
             previousErrorHandler = XSetErrorHandler(windowMayBeGone);
         } else if (isWayland()) {
@@ -333,23 +381,32 @@ WindowId SdlHost::createWindow(const WindowOptions& options) {
     return id;
 }
 
-void SdlHost::showWindow(WindowId window) { state_->window(window).show(); }
+void SdlHost::showWindow(WindowId id) {
+    SdlWindow& window = state_->window(id);
+    const bool dialog = window.options().kind == WindowKind::Dialog && state_->x11Focus;
+    if (dialog && !(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_SHOWN))
+        state_->x11Focus->prepareDialog(window.handle(), state_->ownerOf(window));
+    window.show();
+    if (dialog) state_->x11Focus->dialogShown(window.handle());
+}
 
-void SdlHost::destroyWindow(WindowId window) {
-    state_->window(window);
+void SdlHost::destroyWindow(WindowId id) {
+    const SdlWindow& window = state_->window(id);
+    if (window.options().kind == WindowKind::Dialog && state_->x11Focus)
+        state_->x11Focus->dialogClosing(window.handle(), state_->ownerOf(window));
     if (state_->wayland) {
         // SDL 2.26 lets go of a decorated (libdecor) window's frame on Wayland without ending
         // it: the compositor's next word to it (a configure as the focus moves) reaches SDL's
         // handler with the window's freed data, and the process crashes. A window only
         // hidden keeps that data alive, so it is kept hidden until the host ends; it is
         // unknown to the host from now on, so none of its events come through.
-        auto found = state_->windows.find(window);
+        auto found = state_->windows.find(id);
         found->second->retire();
         state_->retired.push_back(std::move(found->second));
         state_->windows.erase(found);
         return;
     }
-    state_->windows.erase(window);
+    state_->windows.erase(id);
 }
 
 void SdlHost::setTitle(WindowId window, const std::string& title) {
@@ -380,6 +437,7 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             if (std::optional<Event> translated = state_->translator.translate(event)) {
                 out = std::move(*translated);
+                if (out.type == EventType::MouseDown || out.type == EventType::TouchDown) state_->pressedOn(out.window);
                 return true;
             }
         }
@@ -396,14 +454,25 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
         SDL_PumpEvents();
         if (takeQueued()) return true;
         int timeoutMs = -1;
+        bool lastLook = false;
         if (limited) {
             const double left = deadline - now();
-            if (left <= 0) return false;
-            timeoutMs = waitMilliseconds(left);
+            lastLook = left <= 0;
+            if (lastLook && state_->watched.empty()) return false;
+            // Past the deadline the watched descriptors still get their look, without waiting.
+            timeoutMs = lastLook ? 0 : waitMilliseconds(left);
         }
-        sleeper.sleep(timeoutMs);
+        if (state_->takeReadyDescriptor(out, sleeper.sleep(timeoutMs, state_->watched))) {
+            out.time = now();
+            return true;
+        }
+        if (lastLook) return false;
     }
 }
+
+void SdlHost::watchDescriptor(int fd) { state_->watched.watch(fd); }
+
+void SdlHost::unwatchDescriptor(int fd) { state_->watched.unwatch(fd); }
 
 void SdlHost::wake() {
     SDL_Event event{};

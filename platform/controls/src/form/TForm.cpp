@@ -9,6 +9,7 @@
 #include "plat/controls/TDropDown.h"
 #include "plat/controls/TMenuItem.h"
 #include "plat/core/FormDefinition.h"
+#include "plat/graphics/Text.h"
 #include "plat/host/DisplayScale.h"
 #include "plat/styles/TStyleBook.h"
 
@@ -71,7 +72,19 @@ TForm::~TForm() {
 void TForm::SetCaption(const std::string& c) {
     if (c == caption_) return;
     caption_ = c;
-    if (services_.host && window_ != host::kNoWindow) services_.host->setTitle(window_, caption_);
+    refreshTitle();
+}
+
+std::string TForm::Title() const {
+    const std::string book = styleBook_ ? styleBook_->TitleName() : std::string();
+    return book.empty() ? caption_ : caption_ + " \xE2\x80\x93 " + book;  // an en dash
+}
+
+void TForm::refreshTitle() {
+    std::string title = Title();
+    if (title == title_) return;
+    title_ = std::move(title);
+    if (services_.host && window_ != host::kNoWindow) services_.host->setTitle(window_, title_);
 }
 
 void TForm::SetClientWidth(std::int64_t w) { SetWidth(static_cast<float>(std::max<std::int64_t>(0, w))); }
@@ -121,7 +134,8 @@ void TForm::Loaded() {
 void TForm::openWindow(int hostWidth, int hostHeight) {
     if (!services_.host || window_ != host::kNoWindow) return;
     host::WindowOptions options;
-    options.title = caption_;
+    title_ = Title();
+    options.title = title_;
     options.clientWidth = hostWidth;
     options.clientHeight = hostHeight;
     // Only a window being opened needs the pictures: the host keeps what it shows.
@@ -154,6 +168,8 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
         return;
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
+    // Text is laid out for the frame's pixels, so that it is measured as it is drawn.
+    gfx::setTextPixelScale(scale);
     if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
     else canvas_->resize(frameWidth, frameHeight);
     damage_.clear();
@@ -184,6 +200,7 @@ void TForm::SetStyleBook(TStyleBook* book) {
 }
 
 void TForm::refreshFrameStyle() {
+    refreshTitle();
     if (!mainMenu_ || !menuBar_) return;
     const gfx::RectF old = menuBar_->damage();
     int width = 0, height = 0;
@@ -211,6 +228,7 @@ void TForm::restyleControls() {
 // A new text in the book followed: as a switch to it, without the change of book.
 void TForm::StyleBookChanged(const TStyleBook& book) {
     if (&book != styleBook_ || IsLoading() || IsDestroying()) return;
+    refreshTitle();
     restyleBackground();
     restyleControls();
 }
