@@ -5,6 +5,8 @@
 
 #include <dirent.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -25,6 +27,14 @@ using plat::host::HeadlessFrame;
 HeadlessFrame frameOf(const ShowcaseDriver& driver) { return driver.host().frame(driver.window()); }
 
 plat::gfx::RectF areaOf(const plat::TControl& control) { return control.AbsoluteRect(); }
+
+// The part of a control left of its centre, where the pointer left by a click at the centre
+// does not reach.
+plat::gfx::RectF leftHalfOf(const plat::TControl& control) {
+    plat::gfx::RectF r = control.AbsoluteRect();
+    r.right = (r.left + r.right) / 2 - 12;  // the pointer's picture starts a little left of its tip
+    return r;
+}
 
 // Context switches of all the process's threads: a loop that sleeps in the kernel makes
 // none; one that wakes to look for events makes one each time.
@@ -69,15 +79,48 @@ TEST_F(WaylandWindow, AClickOnCheckBox2Echoes) {
     EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's";
 }
 
+// Typing begins once the click has put the caret in the box, as a user sees it do: text
+// the program reads before it has seen the click is not for the box.
 TEST_F(WaylandWindow, KeysTypedIntoEdit1ArriveAsText) {
+    const HeadlessFrame before = frameOf(driver);
     driver.clickOn(*f.Edit1);
+    const HeadlessFrame focused = frameOf(driver);
+    long changed = 0;
+    const plat::gfx::RectF half = leftHalfOf(*f.Edit1);
+    for (int y = static_cast<int>(half.top); y < static_cast<int>(half.bottom); ++y)
+        for (int x = static_cast<int>(half.left); x < static_cast<int>(half.right); ++x)
+            changed += before.pixel(x, y) != focused.pixel(x, y);
+    ASSERT_GT(changed, 0) << "the caret and focus do not show where the test looks for them";
     driver.type("xyz");
     ASSERT_NE(f.Label1->Text().find("xyz"), std::string::npos) << f.Label1->Text();
     const plat::gfx::PointF c = driver.centreOf(*f.Edit1);
     click(c.x, c.y + driver.menuHeight());
+    ASSERT_EQ(differingAfterWait(focused, leftHalfOf(*f.Edit1)), 0) << "the click did not put the caret in the box";
     for (const char* key : {"x", "y", "z"}) weston->screen().pressKey(key);
     const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
     EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's after typing";
+}
+
+// A key let go while the program was busy is still one key: the keyboard's repeat (which
+// the client makes itself on Wayland) must not take the time the program was away for the
+// time the key was held.
+TEST_F(WaylandWindow, AKeyReleasedWhileTheProgramIsBusyTypesOnce) {
+    driver.clickOn(*f.Edit1);
+    const HeadlessFrame focused = frameOf(driver);
+    driver.type("x");
+    const plat::gfx::PointF c = driver.centreOf(*f.Edit1);
+    click(c.x, c.y + driver.menuHeight());
+    ASSERT_EQ(differingAfterWait(focused, leftHalfOf(*f.Edit1)), 0) << "the click did not put the caret in the box";
+    weston->keyDown("x");
+    // The press has reached the program (the label shows it) before it stops.
+    ASSERT_EQ(differingAfterWait(frameOf(driver), areaOf(*f.Label1)), 0);
+    program->kill(SIGSTOP);
+    weston->keyUp("x");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // past the repeat delay
+    program->kill(SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(differingPixels(picture(), at, frameOf(driver), areaOf(*f.Label1)), 0)
+        << "the key typed more than once";
 }
 
 // The drop-down is drawn inside the main window, so it opens where the compositor put that.

@@ -1,5 +1,7 @@
 #include "wkit/WestonServer.h"
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -137,6 +139,29 @@ void WestonServer::alignPointer() {
     screen_->movePointer(output_, 0, 0);
     movePointer(g.width - 1, g.height - 1);
 }
+
+namespace {
+
+// On a connection of its own, so xkit's stays as it is; returns once the server has acted.
+void fakeKey(const std::string& display, const std::string& keyName, bool down) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection) throw std::runtime_error("cannot open X display " + display);
+    const KeySym symbol = XStringToKeysym(keyName.c_str());
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(connection, symbol);
+    if (code == 0) {
+        XCloseDisplay(connection);
+        throw std::invalid_argument("no key named \"" + keyName + "\" on this server's keyboard");
+    }
+    XTestFakeKeyEvent(connection, code, down ? True : False, CurrentTime);
+    XSync(connection, False);
+    XCloseDisplay(connection);
+}
+
+}  // namespace
+
+void WestonServer::keyDown(const std::string& keyName) { fakeKey(xvfb_->display(), keyName, true); }
+
+void WestonServer::keyUp(const std::string& keyName) { fakeKey(xvfb_->display(), keyName, false); }
 
 void WestonServer::focus() { screen_->focus(output_); }
 

@@ -49,6 +49,9 @@ public:
     void alignPointer();
     // Gives the X keyboard to the output's window.
     void focus();
+    // A key by its X name, held down or let go (xkit's pressKey does both at once).
+    void keyDown(const std::string& keyName);
+    void keyUp(const std::string& keyName);
 
     // Ends the compositor at once, as a crash would (SIGKILL), and waits for it.
     void kill();
