@@ -129,18 +129,23 @@ void TApplication::startOpeningHost() {
     // two threads; the library's objects all stay on this thread.
     gfx::settleTextLanguage();
     if (!openHost_) {
+        // The program's desktop entry, as linked in with its icons.
+        std::string applicationId(resources::find("app-id"));
         // The environment cannot change safely while other threads read it: now, before they start.
-        host::SdlHost::PrepareEnvironment();
+        host::SdlHost::PrepareEnvironment(applicationId);
         // On one processor nothing would run beside the opening, and it would cost more: once
         // a process has a second thread, the C library locks a stream for every character
         // read, and the window system reads its half-megabyte compose table that way (about
         // 4 ms more). So there the display opens first, on this thread, before any other starts.
-        if (runsOnOneCore()) opening_ = openedHere([] { return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>()); });
-        openHost_ = [] {
+        if (runsOnOneCore())
+            opening_ = openedHere([applicationId] {
+                return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>(applicationId));
+            });
+        openHost_ = [applicationId] {
             struct ThreadEnd {
                 ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
             } threadEnd;  // the opening thread ends once the host is open, or could not be
-            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>());
+            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>(applicationId));
         };
     }
     services_.animations = &animations_;
