@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "plat/controls/Registration.h"
-#include "plat/controls/TForm.h"
 #include "plat/host/HeadlessHost.h"
+#include "plat/window/TForm.h"
 
 namespace styletest {
 

@@ -226,6 +226,16 @@ void SdlHost::PrepareEnvironment() { avoidSessionBusAutolaunch(); }
 
 void SdlHost::ReleaseThreadData() { SDL_TLSCleanup(); }
 
+std::function<std::unique_ptr<Host>()> SdlHost::Opener() {
+    PrepareEnvironment();
+    return [] {
+        struct ThreadEnd {
+            ~ThreadEnd() { ReleaseThreadData(); }
+        } threadEnd;  // the opening thread ends once the host is open, or could not be
+        return std::unique_ptr<Host>(std::make_unique<SdlHost>());
+    };
+}
+
 SdlHost::SdlHost() {
     if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");
     try {

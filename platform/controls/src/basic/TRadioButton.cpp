@@ -1,6 +1,5 @@
 #include "plat/controls/TRadioButton.h"
 
-#include "plat/controls/TForm.h"
 
 namespace plat {
 

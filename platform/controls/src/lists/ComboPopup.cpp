@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plat/controls/IWindow.h"
 #include "plat/controls/TComboBox.h"
-#include "plat/controls/TForm.h"
 
 namespace plat {
 
@@ -114,7 +114,7 @@ ComboPopup::ComboPopup(TComboBox& combo) : TDropDown(nullptr), combo_(combo) {
 void ComboPopup::CloseDropDown(bool accept) {
     const int chosen = list_->Highlight();
     list_->releaseRows();
-    if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*this);
+    if (IWindow* window = Window()) window->DropDownClosed(*this);
     combo_.dropDownClosed();
     if (accept && chosen >= 0) combo_.SetItemIndex(chosen);
 }

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "lists/ComboPopup.h"
-#include "plat/controls/TForm.h"
+#include "plat/controls/IWindow.h"
 #include "plat/styles/TText.h"
 
 namespace plat {
@@ -36,7 +36,7 @@ void TComboBox::setOpen(bool open) {
 TComboBox::~TComboBox() {
     if (popup_) {
         popup_->List().releaseRows();
-        if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*popup_);
+        if (IWindow* window = Window()) window->DropDownClosed(*popup_);
         popup_.reset();
     }
     closed_.reset();
@@ -152,16 +152,16 @@ void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
 }
 
 void TComboBox::DropDown() {
-    auto* form = dynamic_cast<TForm*>(Scene());
-    if (popup_ || !form || Count() == 0) return;
+    IWindow* window = Window();
+    if (popup_ || !window || Count() == 0) return;
     closed_.reset();
     popup_ = std::make_unique<ComboPopup>(*this);
     // Below the box as it is drawn, upright, whatever the turn of what holds it.
     const gfx::RectF onScreen = AbsoluteRect();
-    const gfx::PointF at = form->AbsoluteToLocal({onScreen.left, onScreen.bottom + 2});
+    const gfx::PointF at = window->ClientPointOf({onScreen.left, onScreen.bottom + 2});
     popup_->Position()->SetPoint({std::round(at.x), std::round(at.y)});
     popup_->SetWidth(std::max(popup_->Width(), std::round(onScreen.width())));
-    form->ShowDropDown(*popup_);
+    window->ShowDropDown(*popup_);
     setOpen(true);
     Repaint();
 }

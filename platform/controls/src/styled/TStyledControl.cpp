@@ -1,5 +1,6 @@
 #include "plat/controls/TStyledControl.h"
 
+#include "plat/controls/IWindow.h"
 #include "plat/styles/StyleClone.h"
 #include "plat/styles/StyleLookup.h"
 #include "plat/styles/TStyleBook.h"
@@ -59,6 +60,18 @@ std::string TStyledControl::DefaultStyleLookupName() const {
     std::string key(name.substr(1));
     key += "style";
     return key;
+}
+
+IWindow* TStyledControl::Window() const {
+    const IScene* scene = Scene();
+    if (scene != windowFor_) {
+        windowFor_ = scene;
+        window_ = nullptr;
+        // The window is the nearest styled control above that is one; a scene is always a window.
+        for (const TElement* e = this; scene && e && !window_; e = e->Parent())
+            if (const auto* styled = dynamic_cast<const TStyledControl*>(e)) window_ = styled->OwnWindow();
+    }
+    return window_;
 }
 
 const TStyleBook* TStyledControl::StyleBookInUse() const {

@@ -1,7 +1,7 @@
 #include "plat/runtime/Diagnostics.h"
 
-#include "plat/controls/TForm.h"
 #include "plat/styles/TStyleBook.h"
+#include "plat/window/TForm.h"
 
 namespace plat {
 

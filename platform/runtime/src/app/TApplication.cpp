@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <typeinfo>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,7 +17,6 @@
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
 #include "plat/runtime/ReadOnlyPages.h"
-#include "plat/host/SdlHost.h"
 #include "plat/core/Notation.h"
 #include "plat/core/ObjectRegion.h"
 #include "plat/core/Resources.h"
@@ -89,16 +89,12 @@ void TApplication::startOpeningHost() {
     // The host is handed over only once it is open, so no object of the library is used by
     // two threads; the library's objects all stay on this thread.
     gfx::settleTextLanguage();
-    if (!openHost_) {
-        // The environment cannot change safely while other threads read it: now, before they start.
-        host::SdlHost::PrepareEnvironment();
-        openHost_ = [] {
-            struct ThreadEnd {
-                ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
-            } threadEnd;  // the opening thread ends once the host is open, or could not be
-            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>());
+    // The program chooses its window system; one that chose none is told so where it would
+    // have been told that its host could not be opened.
+    if (!openHost_)
+        openHost_ = []() -> std::unique_ptr<host::Host> {
+            throw std::logic_error("no host was chosen: give one with UseHost or OpenHostWith before Initialize");
         };
-    }
     services_.animations = &animations_;
     opening_ = std::async(std::launch::async, openHost_);
     // The font configuration and the window's icons need neither the display nor the

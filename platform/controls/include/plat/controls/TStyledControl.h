@@ -14,6 +14,7 @@
 
 namespace plat {
 
+class IWindow;
 class TStyleBook;
 
 class TStyledControl : public TControl, public styles::IStyledControl {
@@ -56,6 +57,8 @@ public:
     // The book the control follows: the window's, or a book given by a pop-up (drop-downs).
     virtual const TStyleBook* StyleBookInUse() const;
     const TControl& AsControl() const override { return *this; }
+    // The window the control is shown in; null while it is in none.
+    IWindow* Window() const;
 
     // While a style with a "FixedSize" or "FixedHeight" marker is worn, sizes set on the
     // control are replaced by the style object's.
@@ -73,6 +76,8 @@ protected:
     // Looks the style up if no one did before painting.
     void Paint(gfx::Canvas& canvas) override;
     void Prepare() override { ApplyStyleLookup(); }
+    // The window this control is itself, if it is one.
+    virtual IWindow* OwnWindow() const { return nullptr; }
 
 private:
     void replaceStyle(std::unique_ptr<TControl> copy, const TControl& source, const TStyleBook* sourceBook);
@@ -86,6 +91,10 @@ private:
     bool needsLookup_ = true;
     std::optional<float> fixedWidth_, fixedHeight_;
     styles::StyleTriggers triggers_;
+    // The window found for the scene the control was last in: the scene is remembered (and
+    // forgotten on every move) below, so only a change of scene asks again.
+    mutable const IScene* windowFor_ = nullptr;
+    mutable IWindow* window_ = nullptr;
 };
 
 }  // namespace plat

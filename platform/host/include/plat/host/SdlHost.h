@@ -13,6 +13,7 @@
 // It may be made on another thread than the one using it, as long as only one uses it at a
 // time (handed over with a join or a future).
 
+#include <functional>
 #include <memory>
 
 #include "plat/host/Host.h"
@@ -35,6 +36,9 @@ public:
     // itself only for threads it started: for a thread that made the host, or failed to,
     // and ends before the process does.
     static void ReleaseThreadData();
+    // How a program opens the real window system from a thread of its own (the application's
+    // opener): prepares the environment now, so call it before any other thread runs.
+    static std::function<std::unique_ptr<Host>()> Opener();
 
     WindowId createWindow(const WindowOptions& options) override;
     void showWindow(WindowId window) override;

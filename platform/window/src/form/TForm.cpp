@@ -1,4 +1,4 @@
-#include "plat/controls/TForm.h"
+#include "plat/window/TForm.h"
 
 #include <algorithm>
 #include <cmath>

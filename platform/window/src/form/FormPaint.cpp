@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "menu/MenuBar.h"
-#include "plat/controls/TForm.h"
 #include "plat/graphics/Brush.h"
 #include "plat/host/DisplayScale.h"
 #include "plat/styles/StyleLookup.h"
 #include "plat/styles/TShape.h"
 #include "plat/styles/TStyleBook.h"
+#include "plat/window/TForm.h"
 
 namespace plat {
 
