@@ -15,7 +15,7 @@ class TestWindow : public testing::Test {
 protected:
     void SetUp() override {
         plat::registerControlClasses();
-        form = std::make_unique<plat::TForm>(nullptr, plat::WindowServices{&host, &animations, {}});
+        form = std::make_unique<plat::TForm>(nullptr, plat::WindowServices{&host, &animations, {}, &styles});
     }
     void TearDown() override {
         form.reset();
@@ -49,6 +49,7 @@ protected:
 
     plat::host::HeadlessHost host;
     plat::AnimationClock animations;
+    plat::styles::StyleContext styles;
     std::unique_ptr<plat::TForm> form;
 };
 

@@ -74,6 +74,11 @@ IWindow* TStyledControl::Window() const {
     return window_;
 }
 
+const styles::StyleContext& TStyledControl::StyleContextInUse() const {
+    const IWindow* window = Window();
+    return window ? window->Styles() : styles::StyleContext::Unattached();
+}
+
 const TStyleBook* TStyledControl::StyleBookInUse() const {
     // A control follows the book of the nearest styled control above it, up to the window.
     for (const TElement* e = Parent(); e; e = e->Parent())
@@ -85,7 +90,7 @@ void TStyledControl::ApplyStyleLookup() {
     if (!needsLookup_) return;
     needsLookup_ = false;
     const TStyleBook* sourceBook = nullptr;
-    const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this, &sourceBook);
+    const TControl* source = styles::FindStyleObject(StyleContextInUse(), StyleBookInUse(), *this, &sourceBook);
     // Nothing anywhere: the control keeps the look it has.
     if (!source) return;
     if (std::unique_ptr<TControl> copy = styles::CloneStyle(*source)) replaceStyle(std::move(copy), *source, sourceBook);
@@ -153,7 +158,7 @@ TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
 }
 
 const TControl* TStyledControl::FindDefaultStylePart(std::string_view styleName) const {
-    const TElement* look = styles::DefaultStyle().FindStyle(DefaultStyleLookupName());
+    const TElement* look = StyleContextInUse().DefaultStyle().FindStyle(DefaultStyleLookupName());
     return look ? dynamic_cast<const TControl*>(findPart(*look, styleName)) : nullptr;
 }
 

@@ -18,7 +18,7 @@ std::vector<std::string> CollectDiagnostics(const TForm& form) {
     const LoadReport& report = form.DefinitionReport();
     if (!report.ok) out.push_back(definition + ": refused: " + report.error.describe());
     for (const LoadFault& f : report.skipped) out.push_back(definition + ": " + f.describe());
-    bookDiagnostics("default style", styles::DefaultStyle(), out);
+    bookDiagnostics("default style", form.Styles().DefaultStyle(), out);
     for (const TComponent* c : form.Components())
         if (const auto* book = dynamic_cast<const TStyleBook*>(c))
             bookDiagnostics(book->Name() + " (" + book->StyleResource() + ")", *book, out);

@@ -41,12 +41,17 @@ const ClassInfo& TApplication::StaticClass() {
     return info;
 }
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+    services_.styles = &styles_;
+    styles::StyleContext::SetRunning(&styles_);
+}
 
 TApplication::~TApplication() {
+    styles::StyleContext::SetRunning(nullptr);
     // Windows first, then the window system they live in.
     DestroyComponents();
     services_ = {};
+    services_.styles = &styles_;
     host_.reset();
 }
 
@@ -75,7 +80,7 @@ void TApplication::Initialize() {
     }
     registerControlClasses();
     // A style text meant for other platforms is refused with a word to the user.
-    TStyleBook::SetPlatformWarning([this](const std::string& text) { ShowMessageBox(text); });
+    styles_.SetPlatformWarning([this](const std::string& text) { ShowMessageBox(text); });
     if (host_) hostReady();
     if (!hooksRun_) {
         hooksRun_ = true;
@@ -231,6 +236,7 @@ void TApplication::Shutdown() {
     mainForm_ = nullptr;
     awaitPrepared();
     services_ = {};
+    services_.styles = &styles_;
     host_.reset();
     // A host still opening is let go of as soon as it is open, or as it is when it could not be.
     if (opening_.valid()) {

@@ -39,7 +39,7 @@ void TForm::Paint(gfx::Canvas&) {}
 // What shows where a look leaves the window uncovered (a see-through background): the
 // default style's own background colour.
 std::optional<std::uint32_t> TForm::uncoveredColor() const {
-    const auto* background = dynamic_cast<const TShape*>(styles::DefaultStyle().FindStyle(DefaultStyleLookupName()));
+    const auto* background = dynamic_cast<const TShape*>(Styles().DefaultStyle().FindStyle(DefaultStyleLookupName()));
     if (!background || background->Fill()->Kind() != TBrushKind::bkSolid) return std::nullopt;
     return background->Fill()->Color();
 }

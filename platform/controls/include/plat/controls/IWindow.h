@@ -1,7 +1,7 @@
 #pragma once
 // What a control asks of the window it is shown in, beyond what every visual object asks of
 // its scene (damage, the clock, the clipboard): pop-ups over the window, the window's size,
-// the main menu and the book in force. The window implements it from the layer above;
+// the main menu, the book in force and the styling it belongs to. The window implements it from the layer above;
 // a control reaches it through TStyledControl::Window(), never by knowing the window's class.
 
 #include "plat/graphics/Geometry.h"
@@ -11,6 +11,9 @@ namespace plat {
 
 class TDropDown;
 class TStyleBook;
+namespace styles {
+class StyleContext;
+}
 
 class IWindow : public IScene {
 public:
@@ -28,6 +31,8 @@ public:
     virtual void MenuChanged() = 0;
     // The book the window follows; null for the default style alone.
     virtual const TStyleBook* StyleBookInUse() const = 0;
+    // The application's styling the window's controls look their styles up in.
+    virtual const styles::StyleContext& Styles() const = 0;
 };
 
 }  // namespace plat

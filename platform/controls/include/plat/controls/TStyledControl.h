@@ -10,6 +10,7 @@
 
 #include "plat/scene/TControl.h"
 #include "plat/styles/IStyledControl.h"
+#include "plat/styles/StyleContext.h"
 #include "plat/styles/StyleTriggers.h"
 
 namespace plat {
@@ -59,6 +60,9 @@ public:
     const TControl& AsControl() const override { return *this; }
     // The window the control is shown in; null while it is in none.
     IWindow* Window() const;
+    // Where the control's looks are sought: its window's styling; outside a window the
+    // default style alone.
+    const styles::StyleContext& StyleContextInUse() const;
 
     // While a style with a "FixedSize" or "FixedHeight" marker is worn, sizes set on the
     // control are replaced by the style object's.

@@ -126,6 +126,9 @@ private:
     std::vector<host::IconImage> preparedIcons_;
     std::jthread preparing_;
     AnimationClock animations_;
+    // The books of every window, the default style and the report of refused texts; it
+    // outlives the windows, which go first.
+    styles::StyleContext styles_;
     WindowServices services_;
     std::vector<std::function<TForm*(TComponent*)>> pending_;
     std::vector<TForm*> forms_;

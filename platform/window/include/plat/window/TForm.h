@@ -138,6 +138,8 @@ public:
 
     // IWindow
     gfx::PointF ClientPointOf(gfx::PointF absolute) const override { return AbsoluteToLocal(absolute); }
+    // The application's styling; the window's books join it as they are added.
+    const styles::StyleContext& Styles() const override;
     void InvalidateRect(const gfx::RectF& clientArea) override;
     void ControlRemoved(TControl& control) override;
     double SceneTime() const override;
@@ -210,7 +212,7 @@ private:
     bool needsPresent_ = false;
     std::unique_ptr<gfx::Canvas> canvas_;
     DamageRegion damage_;
-    std::optional<std::uint32_t> uncovered_ = uncoveredColor();
+    std::optional<std::uint32_t> uncovered_;  // from the default style of the window's styling
     std::unique_ptr<GestureEngine> gestures_;  // strokes and touch panning over the window
 };
 
