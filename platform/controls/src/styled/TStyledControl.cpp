@@ -80,10 +80,8 @@ const styles::StyleContext& TStyledControl::StyleContextInUse() const {
 }
 
 const TStyleBook* TStyledControl::StyleBookInUse() const {
-    // A control follows the book of the nearest styled control above it, up to the window.
-    for (const TElement* e = Parent(); e; e = e->Parent())
-        if (const auto* styled = dynamic_cast<const TStyledControl*>(e)) return styled->StyleBookInUse();
-    return nullptr;
+    const IWindow* window = Window();
+    return window ? window->StyleBookInUse() : nullptr;
 }
 
 void TStyledControl::ApplyStyleLookup() {

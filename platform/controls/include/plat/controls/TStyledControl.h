@@ -55,8 +55,8 @@ public:
 
     // The key used when StyleLookup is empty: the class name without its first letter, + "style".
     std::string DefaultStyleLookupName() const override;
-    // The book the control follows: the window's, or a book given by a pop-up (drop-downs).
-    virtual const TStyleBook* StyleBookInUse() const;
+    // The book the control follows: its window's (a drop-down is shown in the window of its opener).
+    const TStyleBook* StyleBookInUse() const;
     const TControl& AsControl() const override { return *this; }
     // The window the control is shown in; null while it is in none.
     IWindow* Window() const;
