@@ -173,13 +173,11 @@ void TComboBox::dropDownClosed() {
     Repaint();
 }
 
-void TComboBox::CaptureLost() { SetIsPressedState(false); }
+void TComboBox::CaptureLost() { press_.cancel(*this); }
 
 void TComboBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
-    if (button != TMouseButton::mbLeft) return;
-    SetIsPressedState(true);
-    DropDown();
+    if (press_.down(*this, button, PressTracker::Shows::WhileHeld)) DropDown();
 }
 
 // A press on the box, a drag into its list and a release on a row choose that row.
@@ -197,7 +195,7 @@ void TComboBox::MouseMove(TShiftState shift, float x, float y) {
 void TComboBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseUp(button, shift, x, y);
     if (button != TMouseButton::mbLeft) return;
-    SetIsPressedState(false);
+    press_.up(*this, button, x, y);
     if (!popup_) return;
     ComboPopupList& list = popup_->List();
     const gfx::PointF p = LocalToAbsolute({x, y});

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+
+#include "plat/controls/PressTracker.h"
 #include "plat/controls/TListBoxItem.h"
 
 namespace plat {
@@ -62,6 +64,7 @@ private:
     // goes, since it may close from inside its own handling of an event.
     std::unique_ptr<class ComboPopup> popup_;
     std::unique_ptr<class ComboPopup> closed_;
+    PressTracker press_;
 };
 
 }  // namespace plat
