@@ -1,6 +1,7 @@
 #include "plat/controls/ThumbDrag.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "plat/scene/TControl.h"
 
@@ -21,7 +22,7 @@ bool ThumbDrag::Press(const TControl& owner, TControl* thumb, gfx::PointF at, bo
 }
 
 float ThumbDrag::Along(float start, float travel) {
-    if (!(travel > 0)) return 0;
+    if (!(travel > 0) || std::isnan(start)) return 0;
     return std::clamp(start / travel, 0.0f, 1.0f);
 }
 
