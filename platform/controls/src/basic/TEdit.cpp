@@ -158,10 +158,9 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
 }
 
 gfx::RectF TEdit::textBox() const {
-    if (contentPart_) {
-        const gfx::PointF origin = AbsoluteToLocal(contentPart_->LocalToAbsolute({0, 0}));
-        return gfx::RectF::fromSize(origin.x, origin.y, contentPart_->Width(), contentPart_->Height());
-    }
+    if (contentPart_)
+        if (const auto origin = AbsoluteToLocal(contentPart_->LocalToAbsolute({0, 0})))
+            return gfx::RectF::fromSize(origin->x, origin->y, contentPart_->Width(), contentPart_->Height());
     return {4, 2, Width() - 4, Height() - 2};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "plat/scene/TControl.h"
 
@@ -9,12 +10,13 @@ namespace plat {
 
 bool ThumbDrag::Over(const TControl& owner, const TControl* thumb, gfx::PointF at) {
     if (!thumb || !thumb->IsShown()) return false;
-    return thumb->LocalRect().contains(thumb->AbsoluteToLocal(owner.LocalToAbsolute(at)));
+    const std::optional<gfx::PointF> p = thumb->AbsoluteToLocal(owner.LocalToAbsolute(at));
+    return p && thumb->LocalRect().contains(*p);
 }
 
 bool ThumbDrag::Press(const TControl& owner, TControl* thumb, gfx::PointF at, bool horizontal) {
     if (!Over(owner, thumb, at)) return false;
-    const gfx::PointF p = thumb->AbsoluteToLocal(owner.LocalToAbsolute(at));
+    const gfx::PointF p = *thumb->AbsoluteToLocal(owner.LocalToAbsolute(at));  // over it, so invertible
     dragging_ = true;
     grip_ = horizontal ? p.x : p.y;
     thumb->SetIsPressedState(true);

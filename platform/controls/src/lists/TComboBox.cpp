@@ -187,7 +187,7 @@ void TComboBox::MouseMove(TShiftState shift, float x, float y) {
     ComboPopupList& list = popup_->List();
     const gfx::PointF p = LocalToAbsolute({x, y});
     if (list.PointInObject(p)) {
-        const gfx::PointF local = list.AbsoluteToLocal(p);
+        const gfx::PointF local = *list.AbsoluteToLocal(p);  // inside it, so invertible
         list.MouseMove(shift, local.x, local.y);
     }
 }
@@ -200,7 +200,7 @@ void TComboBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y
     ComboPopupList& list = popup_->List();
     const gfx::PointF p = LocalToAbsolute({x, y});
     if (list.PointInObject(p)) {
-        const gfx::PointF local = list.AbsoluteToLocal(p);
+        const gfx::PointF local = *list.AbsoluteToLocal(p);  // inside it, so invertible
         list.MouseUp(button, shift, local.x, local.y);
     }
 }

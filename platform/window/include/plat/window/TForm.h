@@ -137,7 +137,8 @@ public:
     std::function<void(TForm&)> OnCloseRequested;
 
     // IWindow
-    gfx::PointF ClientPointOf(gfx::PointF absolute) const override { return AbsoluteToLocal(absolute); }
+    // The window is only ever moved and scaled, so always invertible.
+    gfx::PointF ClientPointOf(gfx::PointF absolute) const override { return AbsoluteToLocal(absolute).value_or(absolute); }
     // The application's styling; the window's books join it as they are added.
     const styles::StyleContext& Styles() const override;
     void InvalidateRect(const gfx::RectF& clientArea) override;
