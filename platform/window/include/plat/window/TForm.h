@@ -104,6 +104,10 @@ public:
     void MenuChanged() override;
     // Height of the menu bar above the client area; 0 without a menu.
     int MenuBarHeight() const;
+    // Where a point of the client area (the controls' own, below the menu bar) is in the
+    // window, whose events and frame count from its top-left corner, and back.
+    gfx::PointF ClientToWindow(gfx::PointF client) const { return LocalToAbsolute(client); }
+    gfx::PointF WindowToClient(gfx::PointF window) const { return AbsoluteToLocal(window).value_or(window); }
 
     // The open drop-down, if any; its opener owns it. Showing one closes the one open before.
     TDropDown* DropDown() const { return dropDown_; }
