@@ -12,16 +12,13 @@ const ClassInfo& TProgressBar::StaticClass() {
 
 TProgressBar::TProgressBar(TComponent* owner) : TRangeControl(owner) {}
 
-void TProgressBar::ApplyStyle() {
-    TStyledControl::ApplyStyle();
-    trackPart_ = FindStylePart("track");
-    indicatorPart_ = FindStylePart("indicator");
-    PlaceParts();
-}
-
-void TProgressBar::FreeStyle() {
-    trackPart_ = indicatorPart_ = nullptr;
-    TStyledControl::FreeStyle();
+// Without a "track" the indicator runs along the whole bar.
+const LookContract& TProgressBar::LookParts() const {
+    static const LookContract parts = LookContract::Of<TProgressBar>()
+                                          .part<&TProgressBar::trackPart_>("track", PartNeed::Optional)
+                                          .part<&TProgressBar::indicatorPart_>("indicator", PartNeed::Required)
+                                          .build();
+    return parts;
 }
 
 void TProgressBar::PlaceParts() {

@@ -25,16 +25,13 @@ void TTrackBar::RangeChanged(RangeModel::Change change) {
     if (change.value && !IsLoading() && OnChange && (tracking_ || !drag_.Dragging())) OnChange(this);
 }
 
-void TTrackBar::ApplyStyle() {
-    TStyledControl::ApplyStyle();
-    trackPart_ = FindStylePart("track");
-    thumbPart_ = FindStylePart("thumb");
-    PlaceParts();
-}
-
-void TTrackBar::FreeStyle() {
-    trackPart_ = thumbPart_ = nullptr;
-    TStyledControl::FreeStyle();
+// A look without a "thumb" of its own has one in a nested track.
+const LookContract& TTrackBar::LookParts() const {
+    using B = TTrackBar;
+    static const LookContract parts = LookContract::Of<B>()
+                                          .part<&B::trackPart_>("track", PartNeed::Optional)
+                                          .part<&B::thumbPart_>("thumb", PartNeed::Optional).build();
+    return parts;
 }
 
 TControl* TTrackBar::ThumbPart() const {

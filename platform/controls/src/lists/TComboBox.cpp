@@ -88,13 +88,13 @@ std::string TComboBox::SelectedText() const {
 
 void TComboBox::ApplyStyle() {
     TStyledControl::ApplyStyle();
-    textPart_ = FindStylePart<TText>("text");
     updateShownText();
 }
 
-void TComboBox::FreeStyle() {
-    textPart_ = nullptr;
-    TStyledControl::FreeStyle();
+const LookContract& TComboBox::LookParts() const {
+    static const LookContract parts =
+        LookContract::Of<TComboBox>().part<&TComboBox::textPart_>("text", PartNeed::Required).build();
+    return parts;
 }
 
 void TComboBox::Loaded() {

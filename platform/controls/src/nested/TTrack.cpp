@@ -26,16 +26,10 @@ void TTrack::userSets(float v) {
     if (UserSetsValue(v) && OnChange) OnChange(this);
 }
 
-void TTrack::ApplyStyle() {
-    TStyledControl::ApplyStyle();
-    thumbPart_ = FindStylePart("thumb");
-    PlaceParts();
-}
-
-void TTrack::FreeStyle() {
-    drag_ = {};
-    thumbPart_ = nullptr;
-    TStyledControl::FreeStyle();
+const LookContract& TTrack::LookParts() const {
+    static const LookContract parts =
+        LookContract::Of<TTrack>().part<&TTrack::thumbPart_>("thumb", PartNeed::Required).build();
+    return parts;
 }
 
 void TTrack::PlaceParts() {

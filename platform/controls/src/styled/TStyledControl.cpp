@@ -112,6 +112,7 @@ void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl
         attachChild(copy, 0);
     }
     triggers_.collect(*copy);
+    bindParts();
     ApplyStyle();
     // After the parts are bound, so controls take the style's own values as defaults.
     triggers_.styleApplied(*this);
@@ -123,6 +124,7 @@ void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl
 void TStyledControl::removeStyle() {
     if (!resourceLink_) return;
     FreeStyle();
+    unbindParts();
     triggers_.clear();
     styleSource_ = nullptr;
     styleSourceBook_ = nullptr;
@@ -158,6 +160,31 @@ TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
 const TControl* TStyledControl::FindDefaultStylePart(std::string_view styleName) const {
     const TElement* look = StyleContextInUse().DefaultStyle().FindStyle(DefaultStyleLookupName());
     return look ? dynamic_cast<const TControl*>(findPart(*look, styleName)) : nullptr;
+}
+
+const LookContract& TStyledControl::LookParts() const {
+    static const LookContract none;
+    return none;
+}
+
+// Each declared part from the look, or from the default style's look where it may come
+// from there; one that is not of its declared class counts as missing.
+void TStyledControl::bindParts() {
+    missingParts_.clear();
+    for (const LookPart& part : LookParts().Parts()) {
+        const TElement* found = findPart(*resourceLink_, part.name);
+        if (found && !found->InheritsFrom(*part.kind)) found = nullptr;
+        if (!found && part.missing == PartSource::DefaultStyle)
+            if (const TElement* look = StyleContextInUse().DefaultStyle().FindStyle(DefaultStyleLookupName()))
+                if ((found = findPart(*look, part.name)) && !found->InheritsFrom(*part.kind)) found = nullptr;
+        if (!found && part.need == PartNeed::Required) missingParts_.push_back(part.name);
+        part.bind(*this, found);
+    }
+}
+
+void TStyledControl::unbindParts() {
+    for (const LookPart& part : LookParts().Parts()) part.bind(*this, nullptr);
+    missingParts_.clear();
 }
 
 void TStyledControl::StateChanged(ControlState state) {

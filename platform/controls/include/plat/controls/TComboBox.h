@@ -43,12 +43,13 @@ public:
     // Typed characters choose the first item that begins with them.
     bool TakesTypedText() const override { return true; }
 
+    const LookContract& LookParts() const override;
+
 protected:
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
     void ItemSelected(TListBoxItem& item) override;
     void ApplyStyle() override;
-    void FreeStyle() override;
     void Loaded() override;
 
 private:

@@ -8,9 +8,10 @@ class TProgressBar : public TRangeControl {
 public:
     explicit TProgressBar(TComponent* owner);
 
+    const LookContract& LookParts() const override;
+
 protected:
-    void ApplyStyle() override;
-    void FreeStyle() override;
+    void ApplyStyle() override { PlaceParts(); }
     // The indicator's length is the value's share of the track.
     void PlaceParts() override;
 

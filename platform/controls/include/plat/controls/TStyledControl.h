@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plat/controls/LookContract.h"
 #include "plat/scene/TControl.h"
 #include "plat/styles/IStyledControl.h"
 #include "plat/styles/StyleContext.h"
@@ -53,6 +54,11 @@ public:
         return dynamic_cast<const T*>(FindDefaultStylePart(styleName));
     }
 
+    // The parts this class takes from its look; none by default.
+    virtual const LookContract& LookParts() const;
+    // The required parts the look in use lacks (for the diagnostics).
+    const std::vector<std::string_view>& MissingParts() const { return missingParts_; }
+
     // The key used when StyleLookup is empty: the class name without its first letter, + "style".
     std::string DefaultStyleLookupName() const override;
     // The book the control follows: its window's (a drop-down is shown in the window of its opener).
@@ -71,7 +77,7 @@ public:
     void SetSize(float w, float h) override;
 
 protected:
-    // Binds the parts of a new style copy; called after it is in place.
+    // After the declared parts are bound: what else the control takes from a new copy.
     virtual void ApplyStyle() {}
     // Lets go of the parts before the copy is replaced.
     virtual void FreeStyle() {}
@@ -87,6 +93,8 @@ private:
     void replaceStyle(std::unique_ptr<TControl> copy, const TControl& source, const TStyleBook* sourceBook);
     void removeStyle();
     void applySizeMarkers(const TControl& copy, const TControl& source);
+    void bindParts();
+    void unbindParts();
 
     std::string styleLookup_;
     std::unique_ptr<TControl> resourceLink_;  // the look: no component of anyone, owned here
@@ -94,6 +102,7 @@ private:
     const TStyleBook* styleSourceBook_ = nullptr;
     bool needsLookup_ = true;
     std::optional<float> fixedWidth_, fixedHeight_;
+    std::vector<std::string_view> missingParts_;
     styles::StyleTriggers triggers_;
     // The window found for the scene the control was last in: the scene is remembered (and
     // forgotten on every move) below, so only a change of scene asks again.

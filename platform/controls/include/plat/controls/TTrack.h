@@ -28,9 +28,11 @@ public:
     void CaptureLost() override;
     bool CapturesMouse() const override { return true; }
 
+    const LookContract& LookParts() const override;
+
 protected:
-    void ApplyStyle() override;
-    void FreeStyle() override;
+    void ApplyStyle() override { PlaceParts(); }
+    void FreeStyle() override { drag_ = {}; }
     void PlaceParts() override;
 
 private:

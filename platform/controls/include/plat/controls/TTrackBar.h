@@ -33,9 +33,10 @@ public:
     // The thumb in use: the look's "thumb", or the thumb of a nested track; null before a look.
     TControl* ThumbPart() const;
 
+    const LookContract& LookParts() const override;
+
 protected:
-    void ApplyStyle() override;
-    void FreeStyle() override;
+    void ApplyStyle() override { PlaceParts(); }
     // With Tracking off, a drag tells its value once, when it ends.
     void RangeChanged(RangeModel::Change change) override;
     // The thumb's centre runs along the track from half a thumb in to half a thumb from the end.
