@@ -32,6 +32,8 @@ void ApplicationDriver::started(TForm& form) {
     window_ = &form;
     Application->ShowMainForm();
     Application->ProcessMessages();
+    // As the program does once its first frame is shown.
+    Application->ReadPendingBooks();
 }
 
 // What a user sees once the action is over: transitions run to their end on the virtual clock.

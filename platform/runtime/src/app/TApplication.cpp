@@ -115,7 +115,7 @@ void TApplication::startOpeningHost() {
             throw std::logic_error("no host was chosen: give one with UseHost or OpenHostWith before Initialize");
         };
     services_.animations = &animations_;
-    opening_ = std::async(std::launch::async, openHost_);
+    if (!opening_.valid()) opening_ = std::async(std::launch::async, openHost_);
     // The font configuration and the window's icons need neither the display nor the
     // library's objects: only fontconfig and the embedded data.
     preparing_ = std::jthread([this] {
@@ -188,6 +188,14 @@ void TApplication::releaseReadStyleTexts(const TForm& form) {
             ReleaseReadOnlyPages(resources::find(book->StyleResource()));
 }
 
+// The window's books wait until its first frame is on the screen (it needs none of them in
+// its own look), so reading them stays off the way there; then they are read, before the
+// user can switch to one, and their texts let go.
+void TApplication::ReadPendingBooks() {
+    TStyleBook::ReadPendingBooks();
+    for (const TForm* form : forms_) releaseReadStyleTexts(*form);
+}
+
 void TApplication::ShowMainForm() {
     // A paint that throws is reported like one in the loop, once there is a window to report it over.
     std::exception_ptr paintFailure;
@@ -219,6 +227,7 @@ void TApplication::ShowMainForm() {
 // What start-up only needed for a while (the texts read, the parsing on the way) is given
 // back once the first frame is on the screen. A later book read takes fresh blocks.
 void TApplication::ReleaseStartupMemory() {
+    ReadPendingBooks();
     notation::ReleaseKeptBlocks();
     ReleaseKeptObjectBlocks();
 #ifdef __GLIBC__

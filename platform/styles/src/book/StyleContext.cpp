@@ -14,6 +14,11 @@ StyleContext::~StyleContext() {
 
 const TStyleBook& StyleContext::DefaultStyle() const { return defaultStyle_ ? *defaultStyle_ : styles::DefaultStyle(); }
 
+const std::vector<const TStyleBook*>& StyleContext::LoadedBooks() const {
+    TStyleBook::ReadPendingBooks();
+    return loaded_;
+}
+
 const StyleContext& StyleContext::Unattached() {
     // Nothing can join a context only ever handed out as const: it stays empty.
     static const auto* none = new StyleContext;

@@ -1,6 +1,7 @@
 #include "plat/styles/TStyleBook.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "plat/core/Notation.h"
 #include "plat/core/ObjectRegion.h"
@@ -13,6 +14,18 @@
 namespace plat {
 
 namespace {
+
+// Books loaded from a definition whose text waits to be read, with their guard (books are
+// made on more than one thread in tests).
+std::vector<TStyleBook*>& pendingBooks() {
+    static auto* books = new std::vector<TStyleBook*>;
+    return *books;
+}
+
+std::mutex& pendingBooksGuard() {
+    static auto* guard = new std::mutex;
+    return *guard;
+}
 
 bool matchesKey(const TElement& e, std::string_view key) {
     return equalsIgnoringAsciiCase(e.StyleName(), key) && !e.InheritsFrom(TStyleDescription::StaticClass());
@@ -43,6 +56,7 @@ const ClassInfo& TStyleBook::StaticClass() {
 TStyleBook::TStyleBook(TComponent* owner) : TElement(owner) {}
 
 TStyleBook::~TStyleBook() {
+    setPending(false);
     SetStyleContext(nullptr);
     // Out of the list first: a follower letting go calls back to be removed.
     const std::vector<styles::IStyleBookFollower*> followers = std::move(followers_);
@@ -51,6 +65,8 @@ TStyleBook::~TStyleBook() {
 }
 
 void TStyleBook::AddFollower(styles::IStyleBookFollower& follower) {
+    // Read before it follows: a text read later would restyle its window at any moment.
+    readIfPending();
     if (std::find(followers_.begin(), followers_.end(), &follower) == followers_.end()) followers_.push_back(&follower);
 }
 
@@ -70,21 +86,50 @@ void TStyleBook::SetStyleContext(styles::StyleContext* context) {
     if (context_) context_->join(*this);
 }
 
+void TStyleBook::ReadPendingBooks() {
+    std::vector<TStyleBook*> books;
+    {
+        const std::lock_guard lock(pendingBooksGuard());
+        books = pendingBooks();
+    }
+    for (TStyleBook* book : books) book->readIfPending();
+}
+
+std::size_t TStyleBook::PendingBookCount() {
+    const std::lock_guard lock(pendingBooksGuard());
+    return pendingBooks().size();
+}
+
+void TStyleBook::setPending(bool pending) {
+    if (pending == pendingRead_) return;
+    pendingRead_ = pending;
+    const std::lock_guard lock(pendingBooksGuard());
+    auto& books = pendingBooks();
+    if (pending) books.push_back(this);
+    else books.erase(std::remove(books.begin(), books.end(), this), books.end());
+}
+
+void TStyleBook::readPending() {
+    setPending(false);
+    readResource();
+}
+
 void TStyleBook::SetStyleResource(const std::string& key) {
     if (key == styleResource_) return;
     styleResource_ = key;
     if (IsLoading()) {
-        pendingRead_ = true;
+        loadedKey_ = true;
         return;
     }
+    setPending(false);
     readResource();
 }
 
 void TStyleBook::Loaded() {
     TElement::Loaded();
-    if (!pendingRead_) return;
-    pendingRead_ = false;
-    readResource();
+    if (!loadedKey_) return;
+    loadedKey_ = false;
+    setPending(true);
 }
 
 void TStyleBook::readResource() {
@@ -111,6 +156,10 @@ bool TStyleBook::takeText(std::string_view text, bool keepOnRefusal) {
             if (tell) book.textChanged();
         }
     } tell{*this};
+    // A text given replaces the one that waited; one that may be refused keeps the old,
+    // so that is read first.
+    if (keepOnRefusal) readIfPending();
+    setPending(false);
     const auto refused = [&](int line, std::string message) {
         if (keepOnRefusal) {
             tell.tell = false;
@@ -162,6 +211,7 @@ bool TStyleBook::takeText(std::string_view text, bool keepOnRefusal) {
 
 std::string TStyleBook::TitleName() const {
     if (titleFallback_.empty()) return {};
+    readIfPending();
     if (root_)
         for (const TElement* child : root_->Children())
             if (child->InheritsFrom(TStyleDescription::StaticClass()))
@@ -171,6 +221,7 @@ std::string TStyleBook::TitleName() const {
 }
 
 void TStyleBook::Clear() {
+    setPending(false);
     clearTree();
     textChanged();
 }
@@ -192,6 +243,7 @@ void TStyleBook::listLoaded(bool listed) {
 }
 
 TElement* TStyleBook::FindStyle(std::string_view key) const {
+    readIfPending();
     if (!root_ || key.empty()) return nullptr;
     // First the style objects themselves, in text order.
     for (TElement* child : root_->Children())

@@ -29,7 +29,8 @@ public:
     const TStyleBook& DefaultStyle() const;
     // The context's books that hold a style tree, the most recently loaded last; the default
     // style is not among them.
-    const std::vector<const TStyleBook*>& LoadedBooks() const { return loaded_; }
+    // Books whose text still waits to be read (see TStyleBook::StyleResource) are read first.
+    const std::vector<const TStyleBook*>& LoadedBooks() const;
 
     // Shows the user why a style text meant for other platforms was refused (the application
     // sets a message box). Without one the refusal is only kept in the book's LastError().
