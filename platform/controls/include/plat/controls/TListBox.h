@@ -42,6 +42,8 @@ public:
     // where it began.
     bool HandleGesture(const TGestureEventInfo& info) override;
 
+    const LookContract& LookParts() const override;
+
 protected:
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
@@ -51,7 +53,6 @@ protected:
     gfx::RectF ChildClip(const TControl& child) const override;
     void Loaded() override;
     void ApplyStyle() override;
-    void FreeStyle() override;
     // Scrolls by a pan's movement since its previous event; whether the position changed.
     // Without a scroll bar showing the list does not scroll by panning.
     virtual bool ScrollByPan(gfx::PointF delta);

@@ -1,11 +1,11 @@
-#include "FrameImage.h"
+#include "plat/testkit/FrameImage.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace showcase::testing {
+namespace plat::testkit {
 
 Image toImage(const plat::host::HeadlessFrame& frame) {
     Image image{frame.width, frame.height, {}};
@@ -72,4 +72,4 @@ Comparison compare(const Image& actual, const Image& expected, int tolerance) {
     return c;
 }
 
-}  // namespace showcase::testing
+}  // namespace plat::testkit
