@@ -216,6 +216,45 @@ TEST_F(GestureWindowTest, WhileTheBoxIsOpenTheWindowTakesNoInputAndNothingIsKept
     EXPECT_NE(f.CheckBox1->IsChecked(), checked);
 }
 
+// A compositor may give the window behind the box the keyboard when it is clicked, and the
+// program cannot take it back: keys typed there are the box's, and the window has them again
+// once the box is closed.
+TEST_F(GestureWindowTest, KeysTypedWhereTheKeyboardWentWhileTheBoxIsOpenAreTheBoxs) {
+    ShowcaseDriver d;
+    TForm1& f = d.form();
+    host::HeadlessHost& h = d.host();
+    const std::string was = visibleState(f);
+    plat::TControl* focused = f.Focused();
+    int turns = 0;
+    h.setIdleHook([&] {
+        for (const host::WindowId w : h.windows()) {
+            if (h.options(w).kind != host::WindowKind::Dialog || !h.isShown(w)) continue;
+            if (turns++ == 0) {
+                host::Event gained;
+                gained.type = host::EventType::FocusGained;
+                gained.window = w;
+                h.inject(gained);
+                gained.window = d.window();
+                h.inject(gained);
+                h.keyDown(d.window(), host::Key::Tab);
+                h.typeText(d.window(), "x");
+                h.keyDown(d.window(), host::Key::Enter);
+            } else {
+                ADD_FAILURE() << "Return typed at the window with the keyboard did not close the box";
+                h.keyDown(w, host::Key::Enter);
+            }
+            return true;
+        }
+        return false;
+    });
+    stroke(d, host::StrokeTool::RightButton, leftward({620, 200}));
+    ASSERT_EQ(turns, 1) << "no box was shown";
+    EXPECT_EQ(visibleState(f), was) << "a key typed for the box reached the window";
+    EXPECT_EQ(f.Focused(), focused);
+    d.key(host::Key::Tab);
+    EXPECT_NE(f.Focused(), focused) << "the window does not take keys after the box";
+}
+
 TEST_F(GestureWindowTest, APanOverTheListShowsHelloAtOnceAndForEveryLaterEvent) {
     ShowcaseDriver d;
     TForm1& f = d.form();

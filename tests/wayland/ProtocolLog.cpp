@@ -25,6 +25,17 @@ std::vector<std::string> ProtocolLog::requests(const std::string& part) const {
     return found;
 }
 
+std::vector<std::string> ProtocolLog::events(const std::string& part) const {
+    std::ifstream in(path_);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);) {
+        if (!isProtocolLine(line) || line.find(kRequestMark) != std::string::npos) continue;
+        const std::string event = line.substr(line.find("] ") + 2);
+        if (event.find(part) != std::string::npos) found.push_back(event);
+    }
+    return found;
+}
+
 std::string ProtocolLog::otherLines() const {
     std::ifstream in(path_);
     std::string text;

@@ -14,6 +14,8 @@ public:
 
     // The requests sent so far whose text after "-> " contains `part`, in order.
     std::vector<std::string> requests(const std::string& part) const;
+    // The events received so far whose text contains `part`, in order.
+    std::vector<std::string> events(const std::string& part) const;
     // Everything else the program wrote to standard error (its own messages).
     std::string otherLines() const;
 

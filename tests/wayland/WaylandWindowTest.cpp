@@ -59,6 +59,41 @@ protected:
     void SetUp() override {
         start(frameOf(driver));
     }
+    // A right-button stroke leftwards across the window's empty part, which opens "Hello";
+    // the box's wl_surface once it is shown as a dialog of the main window ("" if it is not).
+    std::string showHello(std::size_t boxesBefore) {
+        move(kStrokeFrom, strokeY());
+        weston->screen().pressButton(3);
+        for (int i = 1; i <= 12; ++i) move(kStrokeFrom - 20 * static_cast<float>(i), strokeY());
+        weston->screen().releaseButton(3);
+        std::vector<std::string> toplevels;
+        const bool shown = xkit::waitUntil(
+            [&] { return (toplevels = log.requests("get_toplevel(")).size() == boxesBefore + 2; }, kTimeout);
+        EXPECT_TRUE(shown) << "no box was shown; the program said: " << log.otherLines();
+        if (!shown) return {};
+        const std::string main = madeBy(toplevels.front()), box = madeBy(toplevels.back());
+        EXPECT_TRUE(xkit::waitUntil([&] { return !log.requests(box + ".set_parent(").empty(); }, kTimeout))
+            << "the box is not a dialog of the main window";
+        EXPECT_EQ(log.requests(box + ".set_parent(").front(), box + ".set_parent(" + main + ")");
+        return surfaceOf(toplevels.back());
+    }
+    // The wl_surface a toplevel role was given to: "xdg_surface@7.get_toplevel(new id
+    // xdg_toplevel@8)" names the role made of "xdg_wm_base@2.get_xdg_surface(new id
+    // xdg_surface@7, wl_surface@6)".
+    std::string surfaceOf(const std::string& toplevel) {
+        const std::string role = toplevel.substr(0, toplevel.find('.'));
+        const std::vector<std::string> made = log.requests("get_xdg_surface(new id " + role + ", ");
+        EXPECT_EQ(made.size(), 1u);
+        if (made.size() != 1) return {};
+        const auto surface = made[0].find("wl_surface@");
+        return made[0].substr(surface, made[0].find(')', surface) - surface);
+    }
+    bool closes(const std::string& box) {
+        return xkit::waitUntil([&] { return !log.requests(box + ".attach(nil").empty(); }, kTimeout);
+    }
+    float strokeY() const { return 300 + driver.menuHeight(); }
+    static constexpr float kStrokeFrom = 620;
+
     ShowcaseDriver driver;
     showcase::TForm1& f = driver.form();
 };
@@ -145,48 +180,66 @@ TEST_F(WaylandWindow, TheDropDownOpensAndARowChosenWithTheMouseIsEchoed) {
 
 TEST_F(WaylandWindow, ARightButtonStrokeLeftwardsShowsHelloAsAModalBoxAndReturnClosesIt) {
     const HeadlessFrame before = frameOf(driver);
-    const float y = 300 + driver.menuHeight(), from = 620;
-    // Opens the box and returns its surface, once it is a dialog of the main window.
-    const auto stroke = [&](std::size_t boxesBefore) -> std::string {
-        move(from, y);
-        weston->screen().pressButton(3);
-        for (int i = 1; i <= 12; ++i) move(from - 20 * static_cast<float>(i), y);
-        weston->screen().releaseButton(3);
-        std::vector<std::string> toplevels;
-        const bool shown = xkit::waitUntil(
-            [&] { return (toplevels = log.requests("get_toplevel(")).size() == boxesBefore + 2; }, kTimeout);
-        EXPECT_TRUE(shown) << "no box was shown; the program said: " << log.otherLines();
-        if (!shown) return {};
-        const std::string main = madeBy(toplevels.front()), box = madeBy(toplevels.back());
-        EXPECT_TRUE(xkit::waitUntil([&] { return !log.requests(box + ".set_parent(").empty(); }, kTimeout))
-            << "the box is not a dialog of the main window";
-        EXPECT_EQ(log.requests(box + ".set_parent(").front(), box + ".set_parent(" + main + ")");
-        // "xdg_surface@7.get_toplevel(new id xdg_toplevel@8)" names the role made of
-        // "xdg_wm_base@2.get_xdg_surface(new id xdg_surface@7, wl_surface@6)".
-        const std::string role = toplevels.back().substr(0, toplevels.back().find('.'));
-        const std::vector<std::string> made = log.requests("get_xdg_surface(new id " + role + ", ");
-        EXPECT_EQ(made.size(), 1u);
-        if (made.size() != 1) return {};
-        const auto surface = made[0].find("wl_surface@");
-        return made[0].substr(surface, made[0].find(')', surface) - surface);
-    };
 
     // The box has the keyboard as it opens.
-    const std::string box = stroke(0);
+    const std::string box = showHello(0);
     ASSERT_FALSE(box.empty());
     weston->screen().pressKey("Return");
     // Closed: its surface shows nothing any more.
-    EXPECT_TRUE(xkit::waitUntil([&] { return !log.requests(box + ".attach(nil").empty(); }, kTimeout))
-        << "Return did not close the box";
+    EXPECT_TRUE(closes(box)) << "Return did not close the box";
     EXPECT_FALSE(program->wait(0.2)) << "the program ended with the box";
 
     // The main window takes no input while the box is open.
-    ASSERT_FALSE(stroke(1).empty());
+    ASSERT_FALSE(showHello(1).empty());
     const plat::gfx::PointF c = driver.centreOf(*f.CheckBox2);
     click(c.x, c.y + driver.menuHeight());
-    move(from, y);  // the pointer off the label
+    move(kStrokeFrom, strokeY());  // the pointer off the label
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(differingPixels(picture(), at, before, areaOf(*f.Label1)), 0) << "a click behind the box was taken";
+}
+
+// A click on the window behind the box leaves the keyboard with the box (weston activates
+// a window's newest child when the window is clicked; a compositor that moves the keyboard
+// anyway is the headless GestureWindowTest's case): Return still closes the box at once, and
+// the keys reach the window again after.
+TEST_F(WaylandWindow, TheBoxKeepsTheKeyboardWhenTheWindowBehindItIsClicked) {
+    const std::string main = surfaceOf(log.requests("get_toplevel(").front());
+    ASSERT_FALSE(main.empty());
+    const auto keyboardEntered = [&] {
+        std::size_t n = 0;
+        for (const std::string& event : log.events(".enter("))
+            n += event.rfind("wl_keyboard@", 0) == 0 && event.find(", " + main + ", array") != std::string::npos;
+        return n;
+    };
+    const std::string box = showHello(0);
+    ASSERT_FALSE(box.empty());
+    const std::size_t buttons = log.events(".button(").size();
+    click(8, 8 + driver.menuHeight());  // a corner of the window, far from the box at its centre
+    ASSERT_TRUE(xkit::waitUntil([&] { return log.events(".button(").size() > buttons; }, kTimeout))
+        << "the click did not reach the program";
+    weston->screen().pressKey("Return");
+    ASSERT_TRUE(closes(box)) << "Return, typed after a click on the window behind, did not close the box";
+
+    // Weston gives the keyboard back to the window only when the box's surface ends, and the
+    // host keeps that surface (see SdlHost::destroyWindow): a click on the label gives it.
+    const std::size_t entered = keyboardEntered();
+    driver.clickOn(*f.Label1);
+    const plat::gfx::PointF label = driver.centreOf(*f.Label1);
+    click(label.x, label.y + driver.menuHeight());
+    move(kStrokeFrom, strokeY());  // the pointer off the label
+    ASSERT_TRUE(xkit::waitUntil([&] { return keyboardEntered() > entered; }, kTimeout))
+        << "the window did not get the keyboard back";
+    // Tab to "Button1" and Space reach the window: its label shows what the headless
+    // window's shows after the same keys.
+    int tabs = 0;
+    for (; tabs < 40 && f.Focused() != f.Button1; ++tabs) driver.key(plat::host::Key::Tab);
+    ASSERT_EQ(f.Focused(), f.Button1) << "Tab does not reach Button1";
+    driver.key(plat::host::Key::Space);
+    ASSERT_EQ(f.Label1->Text(), "Hello World!");
+    for (int i = 0; i < tabs; ++i) weston->screen().pressKey("Tab");
+    weston->screen().pressKey("space");
+    const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
+    EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from \"Hello World!\": the keys did not reach the window";
 }
 
 // The window asks for its new size itself; the compositor's buffers follow.

@@ -17,6 +17,13 @@ constexpr float kMaxTextWidth = 420;
 constexpr gfx::AlphaColor kFace = 0xFFFFFFFF, kFooter = 0xFFF3F3F3, kText = 0xFF1F1F1F;
 constexpr gfx::AlphaColor kButton = 0xFF2F6FEB, kButtonHot = 0xFF2A63D4, kButtonDown = 0xFF2457BD;
 
+// The keyboard belongs to the box while it is open: a Wayland compositor moves it to the
+// window the user clicks, and a program there cannot take it back, so keys arriving at the
+// window the keyboard went to are the box's.
+bool isKeyInput(host::EventType type) {
+    return type == host::EventType::KeyDown || type == host::EventType::KeyUp || type == host::EventType::TextInput;
+}
+
 gfx::TextOptions boxText() {
     gfx::TextOptions o;
     o.wordWrap = true;
@@ -109,14 +116,17 @@ void TApplication::ShowMessageBox(const std::string& text) {
     if (!host_) return;
     const host::WindowId owner = mainForm_ ? mainForm_->WindowHandle() : host::kNoWindow;
     MessageBox box(*host_, owner, text);
+    host::WindowId keyboardAt = box.window();
     ++modalDepth_;
-    // A nested loop: the box takes input; the other windows still repaint but take none.
+    // A nested loop: the box takes input, and the keys of whichever window has the keyboard;
+    // the other windows still repaint but take none.
     while (!box.closed() && !Terminated()) {
         box.paint();
         paintAll();
         host::Event e;
         if (!host_->waitEvent(e, std::nullopt)) break;  // a host with nothing more to give
-        if (e.window == box.window()) box.handle(e);
+        if (e.type == host::EventType::FocusGained) keyboardAt = e.window;
+        if (e.window == box.window() || (isKeyInput(e.type) && e.window == keyboardAt)) box.handle(e);
         else if (e.type == host::EventType::CloseRequested) continue;
         else dispatch(e);
     }
