@@ -58,7 +58,9 @@ TForm::~TForm() {
     // let go of again while it is half destroyed.
     if (styleBook_) styleBook_->RemoveFollower(*this);
     styleBook_ = nullptr;
-    if (dropDown_) dropDown_->CloseDropDown(false);
+    // A window going chooses nothing: its drop-down only leaves it, and the opener, going
+    // with the window, lets go of it then.
+    if (dropDown_) DropDownClosed(*dropDown_);
     // Owned components go while the window is still whole.
     DestroyComponents();
     gestures_.reset();
