@@ -99,10 +99,14 @@ TEST(ComboDropDownClose, EveryWayOfClosingTakesTheHighlightedItem) {
             case Close::Escape: driver.key(Key::Escape); break;
             case Close::Tab: driver.key(Key::Tab); break;
             case Close::PressBeside: driver.click(besideX, besideY); break;
-            case Close::WindowLosesFocus:
-                driver.host().inject({.type = plat::host::EventType::FocusLost, .window = driver.window()});
+            case Close::WindowLosesFocus: {
+                plat::host::Event lost;
+                lost.type = plat::host::EventType::FocusLost;
+                lost.window = driver.window();
+                driver.host().inject(lost);
                 driver.pump();
                 break;
+            }
         }
         EXPECT_FALSE(f.ComboBox1->IsDroppedDown());
         EXPECT_EQ(f.ComboBox1->ItemIndex(), 2);
