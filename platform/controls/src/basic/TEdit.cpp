@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "EditHistory.h"
 #include "EditLine.h"
 #include "Utf8Steps.h"
 #include "plat/scene/Scene.h"
@@ -24,7 +25,9 @@ const ClassInfo& TEdit::StaticClass() {
     return info;
 }
 
-TEdit::TEdit(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
+TEdit::TEdit(TComponent* owner) : TStyledControl(owner), history_(std::make_unique<EditHistory>()) { SetCanFocus(true); }
+
+TEdit::~TEdit() = default;
 
 void TEdit::SetText(const std::string& text) {
     if (text == text_) return;
@@ -32,6 +35,8 @@ void TEdit::SetText(const std::string& text) {
     // A new text puts the caret at its end, never inside a character.
     caret_ = anchor_ = text_.size();
     restartLineAt(0);
+    // A text set from outside is no edit of the user's to take back.
+    history_->clear();
     Repaint();
     if (!IsLoading() && OnChange) OnChange(this);
 }
@@ -43,6 +48,7 @@ void TEdit::SetPassword(bool p) {
 }
 
 void TEdit::SetCaretPosition(std::size_t p) {
+    history_->breakRun();
     caret_ = anchor_ = utf8::characterStart(text_, std::min(p, text_.size()));
     Repaint();
 }
@@ -51,6 +57,7 @@ std::size_t TEdit::SelStart() const { return std::min(caret_, anchor_); }
 std::size_t TEdit::SelLength() const { return std::max(caret_, anchor_) - SelStart(); }
 
 void TEdit::SelectAll() {
+    history_->breakRun();
     anchor_ = 0;
     caret_ = text_.size();
     Repaint();
@@ -72,19 +79,49 @@ bool TEdit::leftOfBox(std::size_t at) const {
 // Edits in place: the text is copied only where it changes, however long it is. An edit
 // that starts left of the box is shown from its start, so what was typed or pasted over a
 // selection reaching out of the box shows.
-void TEdit::edit(std::size_t start, std::size_t length, std::string_view insert) {
-    const bool same = text_.compare(start, length, insert) == 0;
-    caret_ = anchor_ = start + insert.size();
-    if (!same) {
-        if (leftOfBox(start)) restartLineAt(start);
-        text_.replace(start, length, insert);
-        changedSinceEnter_ = true;
-    }
+void TEdit::change(std::size_t start, std::size_t length, std::string_view insert, std::size_t caret,
+                   std::size_t anchor) {
+    if (leftOfBox(start)) restartLineAt(start);
+    text_.replace(start, length, insert);
+    caret_ = caret;
+    anchor_ = anchor;
+    changedSinceEnter_ = true;
     Repaint();
-    if (!same && OnChange) OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
-void TEdit::replaceSelection(std::string_view insert) {
+// A change by the user's hand, kept so that it can be taken back.
+void TEdit::edit(std::size_t start, std::size_t length, std::string_view insert, bool typing) {
+    const std::size_t end = start + insert.size();
+    if (text_.compare(start, length, insert) == 0) {
+        caret_ = anchor_ = end;
+        Repaint();
+        return;
+    }
+    history_->record({start, text_.substr(start, length), std::string(insert), caret_, anchor_}, typing);
+    change(start, length, insert, end, end);
+}
+
+// Undoing brings back the text, the caret and the selection as they were before the step.
+void TEdit::Undo() {
+    const EditHistory::Step* step = history_->undo();
+    if (!step) return;
+    const EditHistory::Step taken = *step;  // the handler of OnChange may edit again
+    change(taken.at, taken.inserted.size(), taken.removed, taken.caretBefore, taken.anchorBefore);
+}
+
+void TEdit::Redo() {
+    const EditHistory::Step* step = history_->redo();
+    if (!step) return;
+    const EditHistory::Step taken = *step;
+    const std::size_t end = taken.at + taken.inserted.size();
+    change(taken.at, taken.removed.size(), taken.inserted, end, end);
+}
+
+bool TEdit::CanUndo() const { return history_->canUndo(); }
+bool TEdit::CanRedo() const { return history_->canRedo(); }
+
+void TEdit::replaceSelection(std::string_view insert, bool typing) {
     const std::size_t start = SelStart(), length = SelLength();
     if (maxLength_ > 0) {
         const std::size_t kept = utf8::count(text_) - utf8::count(std::string_view(text_).substr(start, length));
@@ -93,14 +130,14 @@ void TEdit::replaceSelection(std::string_view insert) {
         for (; room > 0 && end < insert.size(); --room) end = utf8::next(insert, end);
         insert = insert.substr(0, end);
     }
-    edit(start, length, insert);
+    edit(start, length, insert, typing);
 }
 
 void TEdit::TypedText(const std::string& utf8) {
     std::string printable;
     for (char c : utf8)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
-    if (!printable.empty()) replaceSelection(printable);
+    if (!printable.empty()) replaceSelection(printable, true);
 }
 
 void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
@@ -108,6 +145,7 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     const bool extend = shift.contains(TShiftStateFlag::ssShift);
     const bool ctrl = shift.contains(TShiftStateFlag::ssCtrl);
     auto moveTo = [&](std::size_t p) {
+        history_->breakRun();
         caret_ = p;
         if (!extend) anchor_ = p;
         Repaint();
@@ -141,6 +179,8 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
             break;
         default:
             if (ctrl && key == 'A') SelectAll();
+            else if (ctrl && key == 'Z' && !extend) Undo();
+            else if (ctrl && (key == 'Y' || (key == 'Z' && extend))) Redo();
             else if (ctrl && (key == 'C' || key == 'X') && SelLength() && !password_) {
                 if (IScene* scene = Scene()) scene->SetClipboardText(text_.substr(SelStart(), SelLength()));
                 if (key == 'X') replaceSelection("");
@@ -204,6 +244,7 @@ TEdit::ShownLine TEdit::scrollToCaret(const EditLine& line, float boxWidth) {
 void TEdit::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
     if (button != TMouseButton::mbLeft) return;
+    history_->breakRun();
     caret_ = offsetAt(x);
     if (!shift.contains(TShiftStateFlag::ssShift)) anchor_ = caret_;
     selecting_ = true;

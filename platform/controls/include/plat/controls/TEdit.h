@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string_view>
 
 #include "plat/controls/TStyledControl.h"
@@ -19,6 +20,7 @@ class TEdit : public TStyledControl {
     PLAT_CLASS(TEdit)
 public:
     explicit TEdit(TComponent* owner);
+    ~TEdit() override;
 
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
@@ -34,6 +36,12 @@ public:
     std::size_t SelStart() const;
     std::size_t SelLength() const;
     void SelectAll();
+    // Takes back the last edit (a typed word, a deletion, a cut or paste), or makes again
+    // the last one taken back; either raises OnChange.
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
 
     TNotifyEvent OnChange;
 
@@ -59,8 +67,9 @@ private:
         std::size_t end;  // of the stretch laid out, from lineStart_
         float caretX;     // in that stretch
     };
-    void replaceSelection(std::string_view insert);
-    void edit(std::size_t start, std::size_t length, std::string_view insert);
+    void replaceSelection(std::string_view insert, bool typing = false);
+    void edit(std::size_t start, std::size_t length, std::string_view insert, bool typing = false);
+    void change(std::size_t start, std::size_t length, std::string_view insert, std::size_t caret, std::size_t anchor);
     void restartLineAt(std::size_t at);
     bool leftOfBox(std::size_t at) const;
     ShownLine scrollToCaret(const class EditLine& line, float boxWidth);
@@ -84,6 +93,7 @@ private:
     const class TBrush* textBrush_ = nullptr;
     const class TBrush* selectionBrush_ = nullptr;
     gfx::Font font_;
+    std::unique_ptr<class EditHistory> history_;
 };
 
 }  // namespace plat
