@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ShowcaseDriver.h"
 
@@ -126,6 +128,72 @@ TEST_F(EditBoxTest, TheHistoryKeepsTheNewestStepsOfALongSession) {
     std::string left;
     for (int i = undone; i < kWords; ++i) left += "w ";
     EXPECT_EQ(f.Edit1->Text(), left);
+}
+
+// Ctrl with the arrows, Backspace and Delete works by words: a word is a run of letters
+// and digits, whatever the spaces and punctuation between.
+TEST_F(EditBoxTest, CtrlMovesSelectsAndDeletesByWords) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::size_t caret;
+        std::vector<std::pair<Key, host::Modifiers>> keys;
+        const char* after;
+        std::size_t selStart, selLength;
+    };
+    const host::Modifiers c = host::kControl, cs = host::kControl | host::kShift;
+    const Case cases[] = {
+        {"Ctrl+Left to the word's start", "one two, three", 14, {{Key::Left, c}}, "one two, three", 9, 0},
+        {"Ctrl+Left twice, over the comma", "one two, three", 14, {{Key::Left, c}, {Key::Left, c}}, "one two, three", 4, 0},
+        {"Ctrl+Right to the word's end", "one two, three", 0, {{Key::Right, c}}, "one two, three", 3, 0},
+        {"Ctrl+Right over the comma", "one two, three", 7, {{Key::Right, c}}, "one two, three", 14, 0},
+        {"Ctrl+Shift+Left selects a word", "one two, three", 14, {{Key::Left, cs}}, "one two, three", 9, 5},
+        {"Ctrl+Shift+Right twice", "one two, three", 0, {{Key::Right, cs}, {Key::Right, cs}}, "one two, three", 0, 7},
+        {"Ctrl+Backspace", "one two, three", 14, {{Key::Backspace, c}}, "one two, ", 9, 0},
+        {"Ctrl+Backspace twice", "one two, three", 14, {{Key::Backspace, c}, {Key::Backspace, c}}, "one ", 4, 0},
+        {"Ctrl+Delete", "one two, three", 0, {{Key::Delete, c}}, " two, three", 0, 0},
+        {"Ctrl+Delete in the middle", "one two, three", 4, {{Key::Delete, c}}, "one , three", 4, 0},
+        {"Ctrl+Backspace with a selection deletes only it", "one two, three", 14, {{Key::Left, host::kShift}, {Key::Backspace, c}},
+         "one two, thre", 13, 0},
+        {"words beyond ASCII", "h\xC3\xA9llo w\xC3\xB6rld", 13, {{Key::Left, c}}, "h\xC3\xA9llo w\xC3\xB6rld", 7, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        f.Edit1->SetText(k.text);
+        f.Edit1->SetCaretPosition(k.caret);
+        for (const auto& [key, mods] : k.keys) driver.key(key, mods);
+        EXPECT_EQ(f.Edit1->Text(), k.after);
+        EXPECT_EQ(f.Edit1->SelStart(), k.selStart);
+        EXPECT_EQ(f.Edit1->SelLength(), k.selLength);
+        if (std::string(k.after) != k.text) {
+            EXPECT_EQ(f.Label1->Text(), k.after) << "the deletion echoes";
+        }
+    }
+}
+
+// A password's words stay hidden: Ctrl steps over the whole text.
+TEST_F(EditBoxTest, InAPasswordCtrlStepsOverTheWholeText) {
+    f.Edit1->SetPassword(true);
+    f.Edit1->SetText("two words");
+    driver.key(Key::Left, host::kControl);
+    EXPECT_EQ(f.Edit1->CaretPosition(), 0u);
+    driver.key(Key::Right, host::kControl);
+    EXPECT_EQ(f.Edit1->CaretPosition(), 9u);
+    driver.key(Key::Backspace, host::kControl);
+    EXPECT_EQ(f.Edit1->Text(), "");
+}
+
+TEST_F(EditBoxTest, TheOlderClipboardKeysWorkAsTheCommonOnes) {
+    f.Edit1->SetText("abc");
+    driver.key(Key::Left, host::kShift);
+    driver.key(Key::Insert, host::kControl);
+    EXPECT_EQ(driver.host().clipboardText(), "c");
+    driver.key(Key::Delete, host::kShift);
+    expectShows("ab");
+    EXPECT_EQ(driver.host().clipboardText(), "c");
+    driver.key(Key::Home);
+    driver.key(Key::Insert, host::kShift);
+    expectShows("cab");
 }
 
 }  // namespace

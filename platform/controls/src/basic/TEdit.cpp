@@ -140,63 +140,6 @@ void TEdit::TypedText(const std::string& utf8) {
     if (!printable.empty()) replaceSelection(printable, true);
 }
 
-void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
-    TStyledControl::KeyDown(key, keyChar, shift);
-    const bool extend = shift.contains(TShiftStateFlag::ssShift);
-    const bool ctrl = shift.contains(TShiftStateFlag::ssCtrl);
-    auto moveTo = [&](std::size_t p) {
-        history_->breakRun();
-        caret_ = p;
-        if (!extend) anchor_ = p;
-        Repaint();
-    };
-    switch (key) {
-        case vk::Left:
-            moveTo(!extend && SelLength() ? SelStart() : utf8::previous(text_, caret_));
-            break;
-        case vk::Right:
-            moveTo(!extend && SelLength() ? SelStart() + SelLength() : utf8::next(text_, caret_));
-            break;
-        case vk::Home: moveTo(0); break;
-        case vk::End: moveTo(text_.size()); break;
-        case vk::Back:
-            if (SelLength()) replaceSelection("");
-            else if (caret_ > 0) {
-                const std::size_t from = utf8::previous(text_, caret_);
-                edit(from, caret_ - from, "");
-            }
-            break;
-        case vk::Delete:
-            if (SelLength()) replaceSelection("");
-            else if (caret_ < text_.size())
-                edit(caret_, utf8::next(text_, caret_) - caret_, "");
-            break;
-        case vk::Return:
-            if (changedSinceEnter_ && OnChange) {
-                changedSinceEnter_ = false;
-                OnChange(this);
-            }
-            break;
-        default:
-            if (ctrl && key == 'A') SelectAll();
-            else if (ctrl && key == 'Z' && !extend) Undo();
-            else if (ctrl && (key == 'Y' || (key == 'Z' && extend))) Redo();
-            else if (ctrl && (key == 'C' || key == 'X') && SelLength() && !password_) {
-                if (IScene* scene = Scene()) scene->SetClipboardText(text_.substr(SelStart(), SelLength()));
-                if (key == 'X') replaceSelection("");
-            } else if (ctrl && key == 'V') {
-                if (IScene* scene = Scene()) {
-                    std::string clip = scene->ClipboardText();
-                    clip.erase(std::remove_if(clip.begin(), clip.end(), [](char c) { return c == '\n' || c == '\r'; }),
-                               clip.end());
-                    if (!clip.empty()) replaceSelection(clip);
-                }
-            } else
-                return;
-    }
-    key = 0;
-}
-
 gfx::RectF TEdit::textBox() const {
     if (contentPart_) {
         const gfx::PointF origin = AbsoluteToLocal(contentPart_->LocalToAbsolute({0, 0}));

@@ -42,6 +42,12 @@ public:
     void Redo();
     bool CanUndo() const;
     bool CanRedo() const;
+    // The clipboard commands; a password is never copied.
+    bool CanCopy() const;
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    void DeleteSelection();
 
     TNotifyEvent OnChange;
 
@@ -68,6 +74,9 @@ private:
         float caretX;     // in that stretch
     };
     void replaceSelection(std::string_view insert, bool typing = false);
+    void pasteText(std::string text);
+    std::size_t wordBefore(std::size_t at) const;
+    std::size_t wordAfter(std::size_t at) const;
     void edit(std::size_t start, std::size_t length, std::string_view insert, bool typing = false);
     void change(std::size_t start, std::size_t length, std::string_view insert, std::size_t caret, std::size_t anchor);
     void restartLineAt(std::size_t at);
