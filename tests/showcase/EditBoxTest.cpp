@@ -196,5 +196,83 @@ TEST_F(EditBoxTest, TheOlderClipboardKeysWorkAsTheCommonOnes) {
     expectShows("cab");
 }
 
+// A press in the edit box at `x` from its left, as the window system counts it in a quick
+// series (1 single, 2 double, 3 triple); the button is held until release().
+class EditBoxMouseTest : public EditBoxTest {
+public:
+    plat::gfx::PointF at(float x) const {
+        const auto p = f.Edit1->LocalToAbsolute({x, f.Edit1->Height() / 2});
+        return {p.x, p.y};
+    }
+    void press(float x, int clicks, host::MouseButton button = host::MouseButton::Left) {
+        const auto p = at(x);
+        driver.host().mouseMove(driver.window(), p.x, p.y);
+        driver.host().mouseDown(driver.window(), p.x, p.y, button, 0, clicks);
+        driver.pump();
+    }
+    void dragTo(float x) {
+        const auto p = at(x);
+        driver.host().mouseMove(driver.window(), p.x, p.y, host::kLeftButton);
+        driver.pump();
+    }
+    void release(float x, host::MouseButton button = host::MouseButton::Left) {
+        const auto p = at(x);
+        driver.host().mouseUp(driver.window(), p.x, p.y, button);
+        driver.pump();
+    }
+    void click(float x, int clicks) {
+        press(x, clicks);
+        release(x);
+    }
+    float end() const { return f.Edit1->Width() - 8; }  // right of the text's end
+    void expectSelected(std::size_t start, std::size_t length) {
+        EXPECT_EQ(f.Edit1->SelStart(), start);
+        EXPECT_EQ(f.Edit1->SelLength(), length);
+    }
+};
+
+TEST_F(EditBoxMouseTest, ADoubleClickSelectsAWordAndATripleClickEverything) {
+    f.Edit1->SetText("ab cd");
+    f.Label1->SetText("unchanged");
+    click(6, 1);
+    click(6, 2);
+    expectSelected(0, 2);
+    click(6, 3);
+    expectSelected(0, 5);
+    // At the text's end the word before it is taken.
+    click(end(), 1);
+    click(end(), 2);
+    expectSelected(3, 2);
+    // A single click afterwards only places the caret.
+    click(6, 1);
+    expectSelected(f.Edit1->CaretPosition(), 0);
+    EXPECT_EQ(f.Label1->Text(), "unchanged") << "selecting is no edit";
+}
+
+TEST_F(EditBoxMouseTest, ADragAfterADoubleClickSelectsByWholeWords) {
+    f.Edit1->SetText("ab cd");
+    click(6, 1);
+    press(6, 2);
+    dragTo(end());
+    expectSelected(0, 5);
+    dragTo(6);
+    expectSelected(0, 2);  // the first word stays selected
+    release(6);
+    // And from the last word back.
+    click(end(), 1);
+    press(end(), 2);
+    dragTo(6);
+    expectSelected(0, 5);
+    release(6);
+}
+
+TEST_F(EditBoxMouseTest, InAPasswordADoubleClickSelectsItWhole) {
+    f.Edit1->SetPassword(true);
+    f.Edit1->SetText("ab cd");
+    click(6, 1);
+    click(6, 2);
+    expectSelected(0, 5);
+}
+
 }  // namespace
 }  // namespace showcase::testing

@@ -184,30 +184,6 @@ TEdit::ShownLine TEdit::scrollToCaret(const EditLine& line, float boxWidth) {
     }
 }
 
-void TEdit::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
-    TStyledControl::MouseDown(button, shift, x, y);
-    if (button != TMouseButton::mbLeft) return;
-    history_->breakRun();
-    caret_ = offsetAt(x);
-    if (!shift.contains(TShiftStateFlag::ssShift)) anchor_ = caret_;
-    selecting_ = true;
-    Repaint();
-}
-
-void TEdit::MouseMove(TShiftState shift, float x, float y) {
-    TStyledControl::MouseMove(shift, x, y);
-    if (!selecting_) return;
-    caret_ = offsetAt(x);
-    Repaint();
-}
-
-void TEdit::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
-    TStyledControl::MouseUp(button, shift, x, y);
-    selecting_ = false;
-}
-
-void TEdit::CaptureLost() { selecting_ = false; }
-
 void TEdit::DoEnter() {
     changedSinceEnter_ = false;
     Repaint();

@@ -218,13 +218,15 @@ void TForm::pointerDown(const host::Event& e) {
     }
     TControl* target = ObjectAtPoint(p);
     if (!target) return;
+    TShiftState shift = toShiftState(e.modifiers);
+    if (e.clicks >= 2) shift.include(TShiftStateFlag::ssDouble);
     if (target->CanFocus()) SetFocused(target);
     // Focus handlers may have changed the tree.
     target = ObjectAtPoint(p);
     if (!target) return;
     if (target->CapturesMouse() && e.button != host::MouseButton::Right) captured_ = target;
     const gfx::PointF local = target->AbsoluteToLocal(p);
-    target->MouseDown(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
+    target->MouseDown(toButton(e.button), shift, local.x, local.y);
 }
 
 void TForm::pointerMove(const host::Event& e) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "plat/controls/TStyledControl.h"
 #include "plat/graphics/Font.h"
@@ -77,6 +78,7 @@ private:
     void pasteText(std::string text);
     std::size_t wordBefore(std::size_t at) const;
     std::size_t wordAfter(std::size_t at) const;
+    std::pair<std::size_t, std::size_t> wordAround(std::size_t at) const;
     void edit(std::size_t start, std::size_t length, std::string_view insert, bool typing = false);
     void change(std::size_t start, std::size_t length, std::string_view insert, std::size_t caret, std::size_t anchor);
     void restartLineAt(std::size_t at);
@@ -92,6 +94,11 @@ private:
     std::size_t caret_ = 0, anchor_ = 0;
     bool changedSinceEnter_ = false;
     bool selecting_ = false;
+    // What a drag with the left button selects by, from the presses that began it.
+    enum class SelectingBy : unsigned char { Characters, Words, All };
+    SelectingBy selectingBy_ = SelectingBy::Characters;
+    int clicks_ = 0;
+    std::pair<std::size_t, std::size_t> firstWord_;
     // The line is laid out from byte lineStart_ on (a character's start); scrollX_ is how far
     // left of the box that start lies.
     std::size_t lineStart_ = 0;
