@@ -274,5 +274,51 @@ TEST_F(EditBoxMouseTest, InAPasswordADoubleClickSelectsItWhole) {
     expectSelected(0, 5);
 }
 
+// What is selected is offered as the desktop's primary selection once the selecting hand
+// lets go; the clipboard is not touched.
+TEST_F(EditBoxMouseTest, WhatIsSelectedIsOfferedAsThePrimarySelection) {
+    driver.host().setClipboardText("clipboard");
+    driver.host().setPrimarySelectionText("before");
+    f.Edit1->SetText("ab cd");
+    click(6, 1);
+    press(6, 2);
+    dragTo(end());
+    EXPECT_EQ(driver.host().primarySelectionText(), "before") << "offered while still selecting";
+    release(end());
+    EXPECT_EQ(driver.host().primarySelectionText(), "ab cd");
+    // By the keyboard, once the key is let go.
+    driver.key(Key::End);
+    driver.key(Key::Left, host::kShift | host::kControl);
+    EXPECT_EQ(driver.host().primarySelectionText(), "cd");
+    // Losing the selection takes nothing back.
+    click(6, 1);
+    EXPECT_EQ(driver.host().primarySelectionText(), "cd");
+    EXPECT_EQ(driver.host().clipboardText(), "clipboard");
+    // A password is never offered.
+    f.Edit1->SetPassword(true);
+    driver.key(Key::A, host::kControl);
+    EXPECT_EQ(f.Edit1->SelLength(), 5u);
+    EXPECT_EQ(driver.host().primarySelectionText(), "cd");
+}
+
+TEST_F(EditBoxMouseTest, TheMiddleButtonPastesThePrimarySelectionWhereItIsClicked) {
+    f.Edit1->SetText("ab cd");
+    driver.key(Key::A, host::kControl);
+    driver.host().setPrimarySelectionText("X\nY");
+    press(end(), 1, host::MouseButton::Middle);
+    EXPECT_EQ(f.Edit1->Text(), "ab cd") << "pasted before the button is let go";
+    release(end(), host::MouseButton::Middle);
+    expectShows("ab cdXY");
+    EXPECT_EQ(f.Edit1->CaretPosition(), 7u);
+    ctrl(Key::Z);
+    expectShows("ab cd");
+    // Let go outside the box, the press pastes nothing.
+    press(6, 1, host::MouseButton::Middle);
+    const auto away = driver.centreOf(*f.Button1);
+    driver.host().mouseUp(driver.window(), away.x, away.y + driver.menuHeight(), host::MouseButton::Middle);
+    driver.pump();
+    EXPECT_EQ(f.Edit1->Text(), "ab cd");
+}
+
 }  // namespace
 }  // namespace showcase::testing

@@ -367,6 +367,16 @@ void SdlHost::setClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) fail("cannot set the clipboard");
 }
 
+std::string SdlHost::primarySelectionText() const {
+    char* text = SDL_GetPrimarySelectionText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+// A display system without a primary selection refuses it; nothing else is lost by that.
+void SdlHost::setPrimarySelectionText(const std::string& text) { SDL_SetPrimarySelectionText(text.c_str()); }
+
 std::string SdlHost::decimalSymbol() const { return localeDecimalSymbol(); }
 
 double SdlHost::displayScale() const { return state_->displayScale; }

@@ -32,6 +32,7 @@ TEdit::~TEdit() = default;
 void TEdit::SetText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    ++revision_;
     // A new text puts the caret at its end, never inside a character.
     caret_ = anchor_ = text_.size();
     restartLineAt(0);
@@ -83,6 +84,7 @@ void TEdit::change(std::size_t start, std::size_t length, std::string_view inser
                    std::size_t anchor) {
     if (leftOfBox(start)) restartLineAt(start);
     text_.replace(start, length, insert);
+    ++revision_;
     caret_ = caret;
     anchor_ = anchor;
     changedSinceEnter_ = true;

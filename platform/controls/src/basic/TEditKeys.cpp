@@ -43,6 +43,22 @@ void TEdit::PasteFromClipboard() {
     if (IScene* scene = Scene()) pasteText(scene->ClipboardText());
 }
 
+void TEdit::OfferSelection() {
+    if (!CanCopy()) return;
+    if (SelStart() == offeredStart_ && SelLength() == offeredLength_ && revision_ == offeredRevision_) return;
+    IScene* scene = Scene();
+    if (!scene) return;
+    offeredStart_ = SelStart();
+    offeredLength_ = SelLength();
+    offeredRevision_ = revision_;
+    scene->SetPrimarySelectionText(text_.substr(offeredStart_, offeredLength_));
+}
+
+void TEdit::KeyUp(TKey& key, char32_t& keyChar, TShiftState shift) {
+    TStyledControl::KeyUp(key, keyChar, shift);
+    OfferSelection();
+}
+
 void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     TStyledControl::KeyDown(key, keyChar, shift);
     const bool extend = shift.contains(TShiftStateFlag::ssShift);

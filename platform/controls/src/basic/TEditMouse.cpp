@@ -1,12 +1,16 @@
 // The edit box under the mouse: a press places the caret (with Shift it extends the
 // selection), a drag selects; a double click selects a word and a drag after it goes on by
-// words; a triple click selects everything.
+// words; a triple click selects everything. What is selected is offered as the desktop's
+// primary selection when the button is let go, and the middle button pastes that selection
+// where it is clicked.
 
 #include <algorithm>
+#include <utility>
 
 #include "EditHistory.h"
 #include "EditWords.h"
 #include "plat/controls/TEdit.h"
+#include "plat/scene/Scene.h"
 
 namespace plat {
 
@@ -18,6 +22,7 @@ std::pair<std::size_t, std::size_t> TEdit::wordAround(std::size_t at) const {
 
 void TEdit::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
+    if (button == TMouseButton::mbMiddle) middlePressed_ = true;
     if (button != TMouseButton::mbLeft) return;
     history_->breakRun();
     // The window marks the second and later presses of a quick series as double.
@@ -66,9 +71,22 @@ void TEdit::MouseMove(TShiftState shift, float x, float y) {
 
 void TEdit::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseUp(button, shift, x, y);
-    if (button == TMouseButton::mbLeft) selecting_ = false;
+    if (button == TMouseButton::mbLeft && selecting_) {
+        selecting_ = false;
+        OfferSelection();
+    } else if (button == TMouseButton::mbMiddle && std::exchange(middlePressed_, false) &&
+               LocalRect().contains({x, y})) {
+        // The primary selection goes in where the button was let go, not over the selection.
+        history_->breakRun();
+        caret_ = anchor_ = offsetAt(x);
+        if (IScene* scene = Scene()) pasteText(scene->PrimarySelectionText());
+        Repaint();
+    }
 }
 
-void TEdit::CaptureLost() { selecting_ = false; }
+void TEdit::CaptureLost() {
+    selecting_ = false;
+    middlePressed_ = false;
+}
 
 }  // namespace plat

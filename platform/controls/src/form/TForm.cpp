@@ -243,4 +243,12 @@ void TForm::SetClipboardText(const std::string& text) {
     if (services_.host) services_.host->setClipboardText(text);
 }
 
+std::string TForm::PrimarySelectionText() const {
+    return services_.host ? services_.host->primarySelectionText() : std::string();
+}
+
+void TForm::SetPrimarySelectionText(const std::string& text) {
+    if (services_.host) services_.host->setPrimarySelectionText(text);
+}
+
 }  // namespace plat

@@ -49,6 +49,9 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
     void DeleteSelection();
+    // Offers what is selected as the desktop's primary selection (never a password's).
+    // Done when a selecting gesture ends (a key or a button let go), not at every step of it.
+    void OfferSelection();
 
     TNotifyEvent OnChange;
 
@@ -59,6 +62,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+    void KeyUp(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
     void CaptureLost() override;
     void DoEnter() override;
@@ -99,6 +103,10 @@ private:
     SelectingBy selectingBy_ = SelectingBy::Characters;
     int clicks_ = 0;
     std::pair<std::size_t, std::size_t> firstWord_;
+    bool middlePressed_ = false;
+    // What was last offered as the primary selection, so that it is offered once.
+    std::size_t offeredStart_ = 0, offeredLength_ = 0, offeredRevision_ = 0;
+    std::size_t revision_ = 1;  // counts the changes of the text
     // The line is laid out from byte lineStart_ on (a character's start); scrollX_ is how far
     // left of the box that start lies.
     std::size_t lineStart_ = 0;
