@@ -29,4 +29,9 @@ struct Comparison {
 };
 Comparison compare(const Image& actual, const Image& expected, int channelTolerance);
 
+// The part of `image` from (left, top), `width` by `height` pixels, inside the image.
+Image crop(const Image& image, int left, int top, int width, int height);
+// Pictures of one size side by side, `perRow` to a row, into one picture to compare.
+Image sheet(const std::vector<Image>& pictures, int perRow);
+
 }  // namespace showcase::testing

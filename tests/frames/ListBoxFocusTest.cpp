@@ -12,6 +12,7 @@
 
 #include "FrameImage.h"
 #include "FrameReference.h"
+#include "Looks.h"
 #include "ShowcaseDriver.h"
 
 namespace showcase::testing {
@@ -20,14 +21,6 @@ namespace {
 using plat::gfx::IntRect;
 using plat::host::Key;
 
-struct Look {
-    const char* name;
-    plat::TRadioButton* TForm1::*button;
-};
-const Look kLooks[] = {{"None", &TForm1::RadioButton10},        {"AquaGraphite", &TForm1::RadioButton4},
-                       {"Blend", &TForm1::RadioButton5},        {"Dark", &TForm1::RadioButton6},
-                       {"GoldenGraphite", &TForm1::RadioButton7}, {"RubyGraphite", &TForm1::RadioButton8},
-                       {"Transparent", &TForm1::RadioButton9}};
 
 // Where nothing answers the pointer.
 constexpr float kAwayX = 560, kAwayY = 200;
@@ -65,7 +58,7 @@ protected:
 };
 
 TEST_F(ListBoxFocus, TheFocusShowsOnTheRowTheKeysWorkFromInEveryLook) {
-    for (const Look& look : kLooks) {
+    for (const Look& look : kEveryLook) {
         SCOPED_TRACE(look.name);
         ShowcaseDriver driver;
         TForm1& f = driver.form();
@@ -102,36 +95,23 @@ TEST_F(ListBoxFocus, TheFocusShowsOnTheRowTheKeysWorkFromInEveryLook) {
 // Each look's focused list box, tabbed to with nothing selected and then with
 // "ListBoxItem5" chosen by the pointer, one look a row.
 TEST_F(ListBoxFocus, TheFocusedListBoxInEveryLookMatchesItsReference) {
-    std::vector<std::vector<Image>> rows;
-    for (const Look& look : kLooks) {
+    std::vector<Image> pictures;
+    for (const Look& look : kEveryLook) {
         ShowcaseDriver driver;
         TForm1& f = driver.form();
         wear(driver, look);
-        IntRect area = onFrame(*f.ListBox1);
-        area = {area.left - kMargin, area.top - kMargin, area.right + kMargin, area.bottom + kMargin};
-        auto crop = [&] {
-            const Image whole = frame(driver);
-            Image part{area.right - area.left, area.bottom - area.top, {}};
-            for (int y = area.top; y < area.bottom; ++y)
-                for (int x = area.left; x < area.right; ++x) part.argb.push_back(whole.at(x, y));
-            return part;
+        const IntRect area = onFrame(*f.ListBox1);
+        auto around = [&] {
+            return crop(frame(driver), area.left - kMargin, area.top - kMargin, area.width() + 2 * kMargin,
+                        area.height() + 2 * kMargin);
         };
         tabTo(driver, *f.ListBox1);
-        rows.push_back({crop()});
+        pictures.push_back(around());
         driver.clickOn(*f.ListBoxItem5);
         driver.move(kAwayX, kAwayY);
-        rows.back().push_back(crop());
+        pictures.push_back(around());
     }
-    const Image& cell = rows.front().front();
-    Image sheet{cell.width * 2, cell.height * static_cast<int>(rows.size()), {}};
-    sheet.argb.resize(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            for (int y = 0; y < cell.height; ++y)
-                for (int x = 0; x < cell.width; ++x)
-                    sheet.argb[static_cast<std::size_t>((static_cast<int>(r) * cell.height + y) * sheet.width +
-                                                        static_cast<int>(c) * cell.width + x)] = rows[r][c].at(x, y);
-    expectMatchesReference(sheet, "listbox-focused");
+    expectMatchesReference(sheet(pictures, 2), "listbox-focused");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "EditHistory.h"
 #include "EditLine.h"
+#include "plat/controls/ContextMenu.h"
 #include "Utf8Steps.h"
 #include "plat/scene/Scene.h"
 #include "plat/graphics/Brush.h"
@@ -27,7 +28,7 @@ const ClassInfo& TEdit::StaticClass() {
 
 TEdit::TEdit(TComponent* owner) : TStyledControl(owner), history_(std::make_unique<EditHistory>()) { SetCanFocus(true); }
 
-TEdit::~TEdit() = default;
+TEdit::~TEdit() { dropMenu(); }
 
 void TEdit::SetText(const std::string& text) {
     if (text == text_) return;
@@ -136,6 +137,8 @@ void TEdit::replaceSelection(std::string_view insert, bool typing) {
 }
 
 void TEdit::TypedText(const std::string& utf8) {
+    // The open menu has the keyboard; what is typed meanwhile goes nowhere.
+    if (menu_) return;
     std::string printable;
     for (char c : utf8)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
@@ -192,6 +195,7 @@ void TEdit::DoEnter() {
 }
 
 void TEdit::DoExit() {
+    if (menu_) menu_->CloseDropDown(false);
     anchor_ = caret_;
     Repaint();
     if (changedSinceEnter_) {

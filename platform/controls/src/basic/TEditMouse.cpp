@@ -5,6 +5,7 @@
 // where it is clicked.
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "EditHistory.h"
@@ -13,6 +14,12 @@
 #include "plat/scene/Scene.h"
 
 namespace plat {
+
+namespace {
+// How far a right press may wander and still be a click: a hand's tremor, far short of
+// any stroke.
+constexpr float kRightClickSlop = 3;
+}  // namespace
 
 // A password shows no words: a double click takes it whole.
 std::pair<std::size_t, std::size_t> TEdit::wordAround(std::size_t at) const {
@@ -23,6 +30,10 @@ std::pair<std::size_t, std::size_t> TEdit::wordAround(std::size_t at) const {
 void TEdit::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
     if (button == TMouseButton::mbMiddle) middlePressed_ = true;
+    if (button == TMouseButton::mbRight) {
+        rightPressed_ = true;
+        rightPress_ = {x, y};
+    }
     if (button != TMouseButton::mbLeft) return;
     history_->breakRun();
     // The window marks the second and later presses of a quick series as double.
@@ -48,6 +59,8 @@ void TEdit::MouseDown(TMouseButton button, TShiftState shift, float x, float y) 
 
 void TEdit::MouseMove(TShiftState shift, float x, float y) {
     TStyledControl::MouseMove(shift, x, y);
+    // A right press that moves is the start of a stroke, not a click.
+    if (rightPressed_ && std::hypot(x - rightPress_.x, y - rightPress_.y) > kRightClickSlop) rightPressed_ = false;
     if (!selecting_) return;
     const std::size_t at = offsetAt(x);
     switch (selectingBy_) {
@@ -74,6 +87,10 @@ void TEdit::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     if (button == TMouseButton::mbLeft && selecting_) {
         selecting_ = false;
         OfferSelection();
+    } else if (button == TMouseButton::mbRight) {
+        if (std::exchange(rightPressed_, false) && LocalRect().contains({x, y}) &&
+            std::hypot(x - rightPress_.x, y - rightPress_.y) <= kRightClickSlop)
+            ShowContextMenu({x, y});
     } else if (button == TMouseButton::mbMiddle && std::exchange(middlePressed_, false) &&
                LocalRect().contains({x, y})) {
         // The primary selection goes in where the button was let go, not over the selection.
@@ -87,6 +104,11 @@ void TEdit::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
 void TEdit::CaptureLost() {
     selecting_ = false;
     middlePressed_ = false;
+}
+
+void TEdit::MouseLeave() {
+    TStyledControl::MouseLeave();
+    rightPressed_ = false;
 }
 
 }  // namespace plat

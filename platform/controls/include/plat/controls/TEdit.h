@@ -52,6 +52,11 @@ public:
     // Offers what is selected as the desktop's primary selection (never a password's).
     // Done when a selecting gesture ends (a key or a button let go), not at every step of it.
     void OfferSelection();
+    // The menu of the editing commands (Undo, Redo, Cut, Copy, Paste, Delete, Select All),
+    // each enabled only when it can act, opened at a point of the box: by a right click that
+    // does not move, by the Menu key or Shift+F10. Null while it is closed.
+    void ShowContextMenu(gfx::PointF local, bool byKeyboard = false);
+    class ContextMenu* OpenContextMenu() const { return menu_.get(); }
 
     TNotifyEvent OnChange;
 
@@ -65,6 +70,7 @@ public:
     void KeyUp(TKey& key, char32_t& keyChar, TShiftState shift) override;
     bool CapturesMouse() const override { return true; }
     void CaptureLost() override;
+    void MouseLeave() override;
     void DoEnter() override;
     void DoExit() override;
 
@@ -83,6 +89,7 @@ private:
     std::size_t wordBefore(std::size_t at) const;
     std::size_t wordAfter(std::size_t at) const;
     std::pair<std::size_t, std::size_t> wordAround(std::size_t at) const;
+    void dropMenu();
     void edit(std::size_t start, std::size_t length, std::string_view insert, bool typing = false);
     void change(std::size_t start, std::size_t length, std::string_view insert, std::size_t caret, std::size_t anchor);
     void restartLineAt(std::size_t at);
@@ -104,6 +111,11 @@ private:
     int clicks_ = 0;
     std::pair<std::size_t, std::size_t> firstWord_;
     bool middlePressed_ = false;
+    // A right press that has not moved yet: a release there opens the menu.
+    bool rightPressed_ = false;
+    gfx::PointF rightPress_;
+    // The open menu, and the one that closed last: it may close from inside its own handling.
+    std::unique_ptr<class ContextMenu> menu_, closedMenu_;
     // What was last offered as the primary selection, so that it is offered once.
     std::size_t offeredStart_ = 0, offeredLength_ = 0, offeredRevision_ = 0;
     std::size_t revision_ = 1;  // counts the changes of the text
