@@ -15,8 +15,12 @@ enum class TVirtualKeyboardType : unsigned char {
 PLAT_ENUM_NAMES(TVirtualKeyboardType, "vktDefault", "vktNumbersAndPunctuation", "vktNumberPad", "vktPhonePad",
                 "vktAlphabet", "vktURL", "vktNamePhonePad", "vktEmailAddress", "vktDecimalNumberPad");
 
-// A one-line text entry. OnChange follows every edit that changes the text, and again on
-// Enter and on losing the focus when the text changed since the focus came.
+// A one-line text entry. OnChange follows every edit that changes the text (typing,
+// deleting, cutting, pasting, undoing and redoing), and again on Enter and on losing the
+// focus when the text changed since the focus came. Besides the keys of its kind it works
+// by words with Ctrl, selects a word on a double click and everything on a triple click,
+// shares the desktop's primary selection (the middle button pastes it) and has a menu of
+// its editing commands.
 class TEdit : public TStyledControl {
     PLAT_CLASS(TEdit)
 public:
