@@ -31,7 +31,7 @@ long changedAround(const Image& a, const Image& b, const plat::TControl& c, floa
         for (int x = std::max(0, box.left); x < std::min(a.width, box.right); ++x) {
             const plat::gfx::PointF unit{(x + 0.5f) / scale, (y + 0.5f) / scale};
             if (ignore.contains(unit)) continue;
-            const auto p = c.AbsoluteToLocal(unit);
+            const auto p = c.AbsoluteToLocal(unit).value();
             const float out = std::max({-p.x, -p.y, p.x - c.Width(), p.y - c.Height()});
             if (out >= from && out <= to && a.at(x, y) != b.at(x, y)) ++n;
         }

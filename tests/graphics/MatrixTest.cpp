@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "plat/graphics/Matrix.h"
 
@@ -73,9 +74,10 @@ TEST(Matrix, InverseUndoesTheTransform) {
     for (float degrees : {0.0f, 10.0f, -10.0f, 90.0f, 350.0f}) {
         for (float scale : {1.0f, 1.1f, 2.0000002f, -0.100000076f, 0.09999993f}) {
             const Matrix m = panelTransform(scale, degrees);
-            const Matrix inv = m.inverse();
+            const std::optional<Matrix> inv = m.inverse();
+            ASSERT_TRUE(inv) << degrees << "deg x" << scale;
             for (PointF p : {PointF{0, 0}, PointF{281, 321}, PointF{17.5f, 300}}) {
-                const PointF back = inv.map(m.map(p));
+                const PointF back = inv->map(m.map(p));
                 EXPECT_NEAR(back.x, p.x, 2e-3f) << degrees << "deg x" << scale;
                 EXPECT_NEAR(back.y, p.y, 2e-3f) << degrees << "deg x" << scale;
             }
@@ -85,26 +87,36 @@ TEST(Matrix, InverseUndoesTheTransform) {
 
 TEST(Matrix, InverseOfAScaleNearTheLimitStaysFinite) {
     // determinant 2e-40: above the limit, and its reciprocal alone would overflow a float
-    const Matrix tiny = Matrix::scaling(2e-20f, 1e-20f);
-    const Matrix inv = tiny.inverse();
-    ASSERT_FALSE(inv.isIdentity());
-    const PointF p = inv.map({2e-20f, 1e-20f});
+    const std::optional<Matrix> inv = Matrix::scaling(2e-20f, 1e-20f).inverse();
+    ASSERT_TRUE(inv);
+    const PointF p = inv->map({2e-20f, 1e-20f});
     EXPECT_NEAR(p.x, 1, 1e-5f);
     EXPECT_NEAR(p.y, 1, 1e-5f);
 }
 
-TEST(Matrix, DegenerateInverseIsTheIdentity) {
-    EXPECT_TRUE(Matrix::scaling(0, 5).inverse().isIdentity());
-    EXPECT_TRUE(Matrix::scaling(1e-21f, 1e-21f).inverse().isIdentity());  // determinant 1e-42
-    EXPECT_TRUE(Matrix::scaling(std::nanf(""), 1).inverse().isIdentity());
-    // a shear that folds the plane onto a line
-    Matrix fold;
+TEST(Matrix, AMatrixThatSquashesThePlaneHasNoInverse) {
+    Matrix fold;  // a shear that folds the plane onto a line
     fold.m11 = 1;
     fold.m12 = 2;
     fold.m21 = 2;
     fold.m22 = 4;
     EXPECT_EQ(fold.determinant(), 0.0f);
-    EXPECT_TRUE(fold.inverse().isIdentity());
+    // determinant 1e-20, but the inverse moves by 1e40
+    const Matrix overflowing = Matrix::scaling(1e-10f, 1e-10f) * Matrix::translation(1e30f, 0);
+    const struct {
+        const char* what;
+        Matrix m;
+    } cases[] = {
+        {"no width", Matrix::scaling(0, 5)},
+        {"no height", Matrix::scaling(5, 0)},
+        {"both axes 0, moved", Matrix::scaling(0, 0) * Matrix::translation(184, 64)},
+        {"determinant 1e-42", Matrix::scaling(1e-21f, 1e-21f)},
+        {"a scale that is not a number", Matrix::scaling(std::nanf(""), 1)},
+        {"an infinite scale", Matrix::scaling(INFINITY, 1)},
+        {"an inverse beyond the float range", overflowing},
+        {"folded onto a line", fold},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(c.m.inverse().has_value()) << c.what;
 }
 
 TEST(Matrix, DeterminantOfScaleAndTurn) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "PixelProbe.h"
@@ -139,6 +140,34 @@ TEST(MeasureText, SizeGrowsWithTheFont) {
     EXPECT_GT(measureText("Label", bold, {}, 0).width, measureText("Label", Font{}, {}, 0).width);
     EXPECT_EQ(measureText("Label", Font{"Inter", 0}, {}, 0), (SizeF{}));
     EXPECT_EQ(measureText("Label", Font{"Inter", std::nanf("")}, {}, 0), (SizeF{}));
+}
+
+// Each glyph starts on a whole pixel of the surface, where its image is drawn, so the gaps
+// between letters are the font's own instead of fractions rounded one way or the other; and
+// the text measures to where its last glyph ends, so a box or caret placed from it does not
+// drift. At a display scale of 125 % a pixel is 0.8 of a unit: whole units would not do.
+TEST(MeasureText, GlyphsStartOnWholePixelsAndTheWidthEndsWithTheLast) {
+    struct Restore {
+        ~Restore() { setTextPixelScale(1); }
+    } restore;
+    for (double scale : {1.0, 1.25, 1.5, 2.0}) {
+        setTextPixelScale(scale);
+        for (float size : {10.5f, 12.0f, 13.0f, 16.0f})
+            for (const std::string text : {"SpeedButton1", "MenuItem2", "RadioButton3", "The quick brown fox"}) {
+                SCOPED_TRACE(text + " at " + std::to_string(size) + ", scale " + std::to_string(scale));
+                const Font font{"Inter", size};
+                // Within what Pango's units of 1/1024 leave of a pixel of 0.8 (about a hundredth
+                // of a pixel for each hundred), far from the half that would move a glyph.
+                for (std::size_t i = 0; i <= text.size(); ++i) {
+                    const double pixels = caretRect(text, font, i).left * scale;
+                    EXPECT_NEAR(pixels, std::round(pixels), 0.05) << "before character " << i;
+                }
+                EXPECT_EQ(measureText(text, font, {}, 0).width, caretRect(text, font, text.size()).left);
+            }
+    }
+    EXPECT_EQ(textPixelScale(), 2.0);
+    for (double bad : {0.0, -1.0, std::nan(""), static_cast<double>(INFINITY)}) EXPECT_THROW(setTextPixelScale(bad), std::invalid_argument);
+    EXPECT_EQ(textPixelScale(), 2.0);
 }
 
 TEST(Trimming, CharacterTrimmingFitsTheWidth) {

@@ -1,6 +1,7 @@
 // What a user's desktop gets from `cmake --install` and from the Debian package: the files
 // where desktops look for them, accepted by the desktop's own validators, naming each other
-// consistently, and the package carrying the same tree with its dependencies.
+// consistently, the program stripped, and the package carrying the same tree with its
+// dependencies and its copyright in Debian's machine-readable form.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Command.h"
+#include "CopyrightFormat.h"
 
 namespace install_test {
 namespace {
@@ -60,6 +63,7 @@ std::set<std::string> expectedTree() {
         "bin/showcase",
         std::string("share/applications/") + kAppId + ".desktop",
         std::string("share/metainfo/") + kAppId + ".metainfo.xml",
+        "share/doc/showcase/copyright",
     };
     for (int side : kIconSides)
         files.insert("share/icons/hicolor/" + std::to_string(side) + "x" + std::to_string(side) + "/apps/" + kAppId +
@@ -67,10 +71,47 @@ std::set<std::string> expectedTree() {
     return files;
 }
 
+// The names of an ELF file's sections, as readelf lists them.
+std::set<std::string> sectionNames(const fs::path& program) {
+    const CommandResult r = run({SHOWCASE_READELF, "--section-headers", "--wide", program.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::set<std::string> names;
+    const std::regex header(R"(^\s*\[\s*\d+\]\s+(\S+))");
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch m; std::regex_search(line, m, header)) names.insert(m[1].str());
+    return names;
+}
+
+// What a stripped program no longer carries: its symbol table and its debugging information.
+std::vector<std::string> unstrippedSections(const fs::path& program) {
+    const std::set<std::string> names = sectionNames(program);
+    EXPECT_TRUE(names.count(".text")) << program << " was not read as a program";
+    std::vector<std::string> kept;
+    for (const std::string& name : names)
+        if (name == ".symtab" || name.starts_with(".debug")) kept.push_back(name);
+    return kept;
+}
+
+// The shared libraries a program asks the loader for.
+std::vector<std::string> neededLibraries(const fs::path& program) {
+    const CommandResult r = run({SHOWCASE_READELF, "--dynamic", "--wide", program.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> needed;
+    const std::regex entry(R"(\(NEEDED\).*\[(.+)\])");
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch m; std::regex_search(line, m, entry)) needed.push_back(m[1].str());
+    EXPECT_FALSE(needed.empty()) << r.output;
+    return needed;
+}
+
 class InstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const CommandResult r = run({SHOWCASE_CMAKE, "--install", SHOWCASE_BUILD_DIR, "--prefix", prefix()});
+        // As the README says to install.
+        const CommandResult r =
+            run({SHOWCASE_CMAKE, "--install", SHOWCASE_BUILD_DIR, "--strip", "--prefix", prefix()});
         ASSERT_EQ(r.exitCode, 0) << r.output;
     }
     std::string prefix() const { return temp.path().string(); }
@@ -90,6 +131,14 @@ TEST_F(InstallTest, PutsTheProgramEntryMetainfoAndIconsWhereDesktopsLook) {
                               (std::to_string(side) + "x" + std::to_string(side)) / "apps" / (std::string(kAppId) + ".png");
         EXPECT_EQ(pngSize(readFile(icon)), (std::pair{side, side})) << "the folder's size and the picture's differ";
     }
+}
+
+TEST_F(InstallTest, TheProgramIsStrippedButStillLinksWhatItNeeds) {
+    const fs::path built = fs::path(SHOWCASE_BUILD_DIR) / "app/showcase";
+    ASSERT_FALSE(unstrippedSections(built).empty()) << "the build keeps no symbols, so this shows nothing";
+    const fs::path installed = temp.path() / "bin/showcase";
+    EXPECT_EQ(unstrippedSections(installed), std::vector<std::string>{});
+    EXPECT_EQ(neededLibraries(installed), neededLibraries(built));
 }
 
 TEST_F(InstallTest, TheEntryAndTheMetainfoNameWhatWasInstalled) {
@@ -113,6 +162,34 @@ TEST_F(InstallTest, TheDesktopsValidatorsAcceptTheInstalledFiles) {
     EXPECT_EQ(entry.output, "") << "desktop-file-validate has remarks";
     const CommandResult info = run({SHOWCASE_APPSTREAMCLI, "validate", "--no-net", "--no-color", metainfo().string()});
     EXPECT_EQ(info.exitCode, 0) << info.output;
+    EXPECT_EQ(copyrightFormatFaults(readFile(temp.path() / "share/doc/showcase/copyright")),
+              std::vector<std::string>{});
+}
+
+// The reader of copyright files must see the faults a hand-written file has, or the check
+// above proves nothing.
+TEST(CopyrightFormatTest, NamesWhatBreaksTheFormat) {
+    const std::string head = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n\n";
+    const struct {
+        const char* text;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n text of X\n", {}},
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n\nLicense: X\n text of X\n", {}},
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n", {"licence X is named but its text is not given"}},
+        {"Files: *\nLicense: X\n text\n", {"files * have no copyright"}},
+        {"Files: src/*\nCopyright: 2027 Someone\nLicense: X\n text\n", {"the first files paragraph is not \"Files: *\""}},
+        {"Files: *\nCopyright: 2027 Someone\n\nLicense: X\n", {"paragraph 2 names no licence", "licence X is given without its text"}},
+        {"Files: *\nCopyright: 2027 Someone\nLicense: X\n text\nwhat is this\n", {"not a field: \"what is this\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(copyrightFormatFaults(head + c.text), c.faults);
+    }
+    // Without the header its first paragraph is taken for one.
+    EXPECT_EQ(copyrightFormatFaults("Files: *\nCopyright: 2027 Someone\nLicense: X\n text\n"),
+              (std::vector<std::string>{"the first paragraph does not name the format",
+                                        "the first files paragraph is not \"Files: *\""}));
 }
 
 TEST(DebianPackageTest, CarriesTheInstalledTreeWithItsLibrariesAsDependencies) {
@@ -153,11 +230,11 @@ TEST(DebianPackageTest, CarriesTheInstalledTreeWithItsLibrariesAsDependencies) {
         if (std::smatch m; std::regex_match(line, m, fileLine)) files.insert(m[1].str());
     EXPECT_EQ(files, expectedTree()) << contents.output;
 
-    // The package's program is stripped but still the program: it links the same libraries.
     const CommandResult unpacked = run({SHOWCASE_DPKG_DEB, "--extract", deb.string(), (out.path() / "root").string()});
     ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
-    const fs::path program = out.path() / "root/usr/bin/showcase";
-    EXPECT_LT(fs::file_size(program), fs::file_size(fs::path(SHOWCASE_BUILD_DIR) / "app/showcase"));
+    EXPECT_EQ(unstrippedSections(out.path() / "root/usr/bin/showcase"), std::vector<std::string>{});
+    EXPECT_EQ(copyrightFormatFaults(readFile(out.path() / "root/usr/share/doc/showcase/copyright")),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <sstream>
 
+#include "PixelCompare.h"
 #include "ShowcaseDriver.h"
 #include "xkit/ChildProcess.h"
 #include "xkit/SelectionOwner.h"
@@ -16,27 +20,19 @@
 namespace {
 
 using namespace xkit;
+using realwindow::differingPixels;
 
 constexpr double kTimeout = 20;
 constexpr const char* kTitle = "Form1 (Showcase example)";
 
-// How many pixels of `area` of the real window differ from the headless frame, once they
-// agree or the time is up: the program paints in its own time.
-long differingPixels(XDisplay& display, XWindowId window, const plat::host::HeadlessFrame& expected,
-                     const plat::gfx::RectF& area) {
-    long differing = -1;
-    waitUntil(
-        [&] {
-            const XImagePixels real = display.clientPixels(window);
-            if (real.width != expected.width || real.height != expected.height) return false;
-            differing = 0;
-            for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y)
-                for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); ++x)
-                    differing += (real.at(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
-            return differing == 0;
-        },
-        kTimeout);
-    return differing;
+// The value of `key` in the desktop entry that is installed with the program.
+std::string desktopEntryValue(const std::string& key) {
+    std::ifstream in(SHOWCASE_DESKTOP_ENTRY);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string entry = text.str();
+    std::smatch m;
+    return std::regex_search(entry, m, std::regex("(^|\n)" + key + "=([^\n]*)")) ? m[2].str() : "";
 }
 
 class RealWindowTest : public ::testing::Test {
@@ -71,9 +67,17 @@ TEST_F(RealWindowTest, ShowsTheSameClientAreaAsTheHeadlessWindow) {
     showcase::testing::ShowcaseDriver driver;
     const auto& expected = driver.host().frame(driver.window());
     // The program paints its first frame soon after the window is mapped.
-    const long differing = differingPixels(
-        *display, window, expected, {0, 0, static_cast<float>(expected.width), static_cast<float>(expected.height)});
+    const long differing =
+        differingPixels(*display, window, expected,
+                        {0, 0, static_cast<float>(expected.width), static_cast<float>(expected.height)}, kTimeout);
     EXPECT_EQ(differing, 0) << differing << " pixels differ from the headless frame";
+}
+
+// A desktop shell ties a running window to its launcher and icon by the window's class.
+TEST_F(RealWindowTest, TheWindowsClassIsTheOneItsDesktopEntryNames) {
+    const std::string named = desktopEntryValue("StartupWMClass");
+    ASSERT_NE(named, "") << "the desktop entry names no window class";
+    EXPECT_EQ(display->windowClass(window).second, named);
 }
 
 // Keys go through the window system's input method to become text: the label, which
@@ -91,7 +95,7 @@ TEST_F(RealWindowTest, KeysTypedIntoTheEditBoxArriveAsText) {
     display->focus(window);
     display->click(window, static_cast<int>(at.x), static_cast<int>(at.y + driver.menuHeight()));
     for (const char* key : {"x", "y", "z"}) display->pressKey(key);
-    const long differing = differingPixels(*display, window, expected, label);
+    const long differing = differingPixels(*display, window, expected, label, kTimeout);
     EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's after typing";
 }
 
@@ -167,7 +171,8 @@ TEST_F(RealWindowTest, TheEditBoxSharesThePrimarySelectionWithOtherPrograms) {
     ASSERT_EQ(f.Label1->Text(), "Edit1xyz");
     const SelectionOwner other(server->display(), "PRIMARY", "xyz");
     display->click(window, static_cast<int>(end.x), static_cast<int>(end.y), 2);
-    const long differing = differingPixels(*display, window, driver.host().frame(driver.window()), f.Label1->AbsoluteRect());
+    const long differing = differingPixels(*display, window, driver.host().frame(driver.window()), f.Label1->AbsoluteRect(),
+                                           kTimeout);
     EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's after the paste";
     EXPECT_GE(other.answered(), 1);
 }

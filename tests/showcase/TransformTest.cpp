@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "ShowcaseDriver.h"
 
@@ -14,6 +17,14 @@ class TransformTest : public ::testing::Test {
 protected:
     ShowcaseDriver driver;
     TForm1& f = driver.form();
+
+    // How many pixels differ between two pictures of one area.
+    static long differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        if (a.size() != b.size()) return -1;
+        long n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    }
 
     // A corner of the panel in client coordinates, as drawn.
     plat::gfx::PointF corner(float x, float y) const {
@@ -106,6 +117,84 @@ TEST_F(TransformTest, TheWheelZoomsThePanelButNotOverTheComboBox) {
     const auto button = driver.centreOf(*f.Button2);
     driver.wheel(button.x, button.y, 120);
     EXPECT_EQ(f.Panel1->Scale()->X(), 1.0f);
+}
+
+// A whole number of turns is no turn, and a zoom back to 1 no zoom: the panel is drawn as
+// it was, pixel for pixel (its texts as glyphs again, not as outlines), wherever the turns
+// went, and a turn past a whole one draws like the turn alone.
+TEST_F(TransformTest, WholeTurnsAndAZoomBackDrawThePanelExactlyAsBefore) {
+    // The panel's area with a margin for its shadow; the transform buttons lie outside it.
+    const plat::gfx::RectF area = f.Panel1->PaintBounds().inflated(4, 4);
+    const auto panelPixels = [&] {
+        const plat::host::HeadlessFrame& frame = driver.host().frame(driver.window());
+        std::vector<std::uint32_t> pixels;
+        for (int y = std::max(0, static_cast<int>(area.top)); y < std::min<int>(frame.height, area.bottom); ++y)
+            for (int x = std::max(0, static_cast<int>(area.left)); x < std::min<int>(frame.width, area.right); ++x)
+                pixels.push_back(frame.pixel(x, y));
+        return pixels;
+    };
+    const auto atStart = panelPixels();
+    const auto clicks = [&](plat::TControl& button, int n) {
+        for (int i = 0; i < n; ++i) driver.clickOn(button);
+    };
+
+    clicks(*f.Button2, 36);  // Rotate Left
+    ASSERT_EQ(f.Panel1->RotationAngle(), -360);
+    EXPECT_EQ(differing(panelPixels(), atStart), 0) << "-360 degrees";
+    clicks(*f.Button3, 72);  // Rotate Right
+    ASSERT_EQ(f.Panel1->RotationAngle(), 360);
+    EXPECT_EQ(differing(panelPixels(), atStart), 0) << "360 degrees";
+    clicks(*f.Button3, 1);
+    const auto at370 = panelPixels();
+    clicks(*f.Button2, 37);
+    ASSERT_EQ(f.Panel1->RotationAngle(), 0);
+    clicks(*f.Button3, 1);
+    EXPECT_EQ(differing(panelPixels(), at370), 0) << "10 degrees against 370";
+    clicks(*f.Button2, 1);
+
+    clicks(*f.Button4, 3);  // Zoom In
+    clicks(*f.Button5, 3);  // Zoom Out
+    ASSERT_EQ(f.Panel1->Scale()->X(), 1.0f);
+    ASSERT_TRUE(f.Panel1->AbsoluteMatrix().isAxisAligned());
+    EXPECT_EQ(differing(panelPixels(), atStart), 0) << "zoomed in and back";
+}
+
+// The buttons never reach a scale of 0, but a program may set one: the panel is then
+// squashed to a line or a point and shows nothing, and neither it nor anything it holds
+// takes the pointer where it used to be drawn.
+TEST_F(TransformTest, APanelSquashedToNothingTakesNoInputAndIsNotPainted) {
+    const auto list = driver.centreOf(*f.ListBox1);
+    const auto button = driver.centreOf(*f.Button1);
+    const auto empty = driver.centreOf(*f.Panel1);
+    f.Panel1->SetVisible(false);
+    driver.pump();
+    const std::vector<std::uint32_t> withoutPanel = driver.host().frame(driver.window()).pixels;
+    f.Panel1->SetVisible(true);
+    for (const plat::TPointF scale : {plat::TPointF{0, 1}, plat::TPointF{1, 0}, plat::TPointF{0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale.X << " x " << scale.Y);
+        f.Panel1->Scale()->SetPoint(scale);
+        driver.pump();
+        EXPECT_EQ(differing(driver.host().frame(driver.window()).pixels, withoutPanel), 0);
+        // Nowhere in the window does the pointer find it or what it holds.
+        int found = 0;
+        for (float y = 0; y < f.ClientHeight(); y += 4)
+            for (float x = 0; x < f.ClientWidth(); x += 4)
+                for (const plat::TControl* c = f.ObjectAtPoint({x, y + driver.menuHeight()}); c;
+                     c = c->ParentControl())
+                    if (c == f.Panel1) ++found;
+        EXPECT_EQ(found, 0);
+        driver.click(list.x, list.y);
+        EXPECT_FALSE(f.ListBox1->IsFocused());
+        driver.click(button.x, button.y);
+        EXPECT_NE(f.Label1->Text(), "Hello World!");
+        driver.wheel(empty.x, empty.y, 120);
+        EXPECT_EQ(f.Panel1->Scale()->X(), scale.X) << "the wheel reached the panel";
+    }
+    // Back at its size, it takes the pointer again.
+    f.Panel1->Scale()->SetPoint({1, 1});
+    driver.pump();
+    driver.click(list.x, list.y);
+    EXPECT_TRUE(f.ListBox1->IsFocused());
 }
 
 }  // namespace

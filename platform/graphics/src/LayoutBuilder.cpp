@@ -28,9 +28,17 @@ PangoLayout* newLayout(const LayoutRequest& r, const std::string& shown, bool el
     const int width = r.width, height = r.height;
     PangoContext* context = pango_font_map_create_context(r.fontMap);
     pango_cairo_context_set_font_options(context, r.fontOptions);
-    // Unrounded glyph positions keep a layout's width proportional to the font size, so
-    // measurements hold at every zoom.
-    pango_context_set_round_glyph_positions(context, FALSE);
+    // Glyph positions on whole pixels, as the glyph images are drawn; a zoomed or turned
+    // text is this layout's outline scaled, so its measurements hold at every zoom.
+    pango_context_set_round_glyph_positions(context, TRUE);
+    // Laid out for the surface's own pixels: hinted at their size, with whole ones between
+    // glyphs, so that a display at 125 % does not round glyphs that start on whole units
+    // one way or the other.
+    if (r.pixelScale != 1) {
+        PangoMatrix scaled = PANGO_MATRIX_INIT;
+        pango_matrix_scale(&scaled, r.pixelScale, r.pixelScale);
+        pango_context_set_matrix(context, &scaled);
+    }
     PangoLayout* layout = pango_layout_new(context);
     g_object_unref(context);
 

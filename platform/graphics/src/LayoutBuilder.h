@@ -18,6 +18,7 @@ struct LayoutRequest {
     const TextOptions& options;
     int width;   // Pango units; -1 when the options don't use the box's width
     int height;  // Pango units; 0 when the options don't use the box's height
+    double pixelScale;  // pixels per unit of the surfaces it is drawn on
 };
 
 // A new layout (the caller owns the reference).

@@ -61,9 +61,9 @@ float Matrix::determinant() const {
     return m11 * (m22 * m33 - m23 * m32) - m12 * (m21 * m33 - m23 * m31) + m13 * (m21 * m32 - m22 * m31);
 }
 
-Matrix Matrix::inverse() const {
+std::optional<Matrix> Matrix::inverse() const {
     const float det = determinant();
-    if (!(std::fabs(det) >= 1e-40f)) return identity();  // also NaN
+    if (!std::isfinite(det) || std::fabs(det) < 1e-40f) return std::nullopt;
     // Each cofactor is divided by the determinant rather than multiplied by 1/det: with a
     // determinant near 1e-40 the reciprocal alone would overflow to infinity.
     Matrix r;
@@ -76,6 +76,10 @@ Matrix Matrix::inverse() const {
     r.m31 = (m21 * m32 - m22 * m31) / det;
     r.m32 = -(m11 * m32 - m12 * m31) / det;
     r.m33 = (m11 * m22 - m12 * m21) / det;
+    // Entries near the float range's ends can overflow on the way even with a usable
+    // determinant; an inverse with an infinite entry maps nothing back.
+    for (float v : {r.m11, r.m12, r.m13, r.m21, r.m22, r.m23, r.m31, r.m32, r.m33})
+        if (!std::isfinite(v)) return std::nullopt;
     return r;
 }
 

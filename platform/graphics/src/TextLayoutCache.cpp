@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "LayoutBuilder.h"
 
@@ -62,18 +64,19 @@ TextLayoutCache& TextLayoutCache::forThisThread() {
 
 TextLayoutCache::TextLayoutCache() {
     fontMap_ = pango_cairo_font_map_get_default();
-    // Frames must come out the same on every machine: no hinting (it depends on the
-    // FreeType build), unhinted metrics (so layouts scale exactly), grey antialiasing
-    // (subpixel colour fringes would depend on the screen).
+    // As the desktop's toolkits draw text: hinted as fontconfig says, with advances hinted
+    // to whole pixels (glyph images are placed on whole pixels, so fractional advances
+    // show as uneven gaps between letters). Antialiasing is grey whatever fontconfig says:
+    // subpixel colour fringes would depend on the screen, and frames would not compare.
     fontOptions_ = cairo_font_options_create();
     cairo_font_options_set_antialias(fontOptions_, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(fontOptions_, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fontOptions_, CAIRO_HINT_STYLE_DEFAULT);
+    cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_ON);
     cairo_font_options_set_subpixel_order(fontOptions_, CAIRO_SUBPIXEL_ORDER_DEFAULT);
 }
 
 TextLayoutCache::~TextLayoutCache() {
-    for (Entry& e : entries_) release(e.kept);
+    forgetAll();
     cairo_font_options_destroy(fontOptions_);
     if (outlineContext_) cairo_destroy(outlineContext_);
     if (outlineSurface_) cairo_surface_destroy(outlineSurface_);
@@ -109,7 +112,7 @@ KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const 
     }
 
     Entry entry{hash, std::string(text), font, options, width, height, {}};
-    entry.kept.layout = buildLayout({fontMap_, fontOptions_, entry.text, font, options, width, height});
+    entry.kept.layout = buildLayout({fontMap_, fontOptions_, entry.text, font, options, width, height, pixelScale_});
     readExtents(entry.kept);
     entry.kept.bytes = entry.text.size();
     ++built_;
@@ -138,6 +141,22 @@ void TextLayoutCache::evictOldest() {
     entries_.erase(oldest);
 }
 
+void TextLayoutCache::forgetAll() {
+    for (Entry& e : entries_) release(e.kept);
+    entries_.clear();
+    index_.clear();
+    textBytes_ = 0;
+    layoutBytes_ = 0;
+}
+
+void TextLayoutCache::setPixelScale(double scale) {
+    if (!(std::isfinite(scale) && scale > 0))
+        throw std::invalid_argument("text pixel scale " + std::to_string(scale) + " is not a positive number");
+    if (scale == pixelScale_) return;
+    forgetAll();
+    pixelScale_ = scale;
+}
+
 void TextLayoutCache::release(KeptLayout& kept) {
     g_object_unref(kept.layout);
     if (kept.outline) cairo_path_destroy(kept.outline);
@@ -146,7 +165,9 @@ void TextLayoutCache::release(KeptLayout& kept) {
 const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, float fontSize) {
     if (kept.outline) return *kept.outline;
     if (!outlineContext_) {
-        outlineSurface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        // Unbounded: Cairo leaves out of a path the glyphs it finds far outside the surface
+        // (ten ems beyond its edge), so a surface of any size would cut long texts short.
+        outlineSurface_ = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
         outlineContext_ = cairo_create(outlineSurface_);
     }
     cairo_t* const cr = outlineContext_;
@@ -171,5 +192,8 @@ const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, float fontSize)
 }
 
 TextCacheStats textCacheStats() { return TextLayoutCache::forThisThread().stats(); }
+
+void setTextPixelScale(double scale) { TextLayoutCache::forThisThread().setPixelScale(scale); }
+double textPixelScale() { return TextLayoutCache::forThisThread().pixelScale(); }
 
 }  // namespace plat::gfx

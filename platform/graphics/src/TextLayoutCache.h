@@ -50,6 +50,10 @@ public:
     // on first use and kept with the layout (and counted in its memory).
     const cairo_path_t& outlineOf(KeptLayout& kept, float fontSize);
 
+    // The pixels per unit layouts are made for; a change lets go of every kept layout.
+    double pixelScale() const { return pixelScale_; }
+    void setPixelScale(double scale);
+
     TextCacheStats stats() const {
         return {built_, entries_.size(), textBytes_, bytesLaidOut_, layoutBytes_};
     }
@@ -83,11 +87,14 @@ private:
     static void readExtents(KeptLayout& kept);
     static void release(KeptLayout& kept);
     void evictOldest();
+    void forgetAll();
 
     PangoFontMap* fontMap_ = nullptr;
     cairo_font_options_t* fontOptions_ = nullptr;
-    // Where outlines are made: a context of its own, since the one being drawn on may clip
-    // everything away at that moment, and the text's outline then comes out empty.
+    double pixelScale_ = 1;
+    // Where outlines are made: a context of its own on a surface without bounds, since the
+    // one being drawn on may clip everything away at that moment, or all past a few ems
+    // beyond its edge, and the text's outline then comes out empty or cut.
     cairo_surface_t* outlineSurface_ = nullptr;
     cairo_t* outlineContext_ = nullptr;
     Lru entries_;  // most recently used first

@@ -20,6 +20,7 @@
 #include "LocaleDecimalSymbol.h"
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
+#include "X11DialogFocus.h"
 #include "X11EventWait.h"
 
 namespace plat::host {
@@ -157,6 +158,28 @@ struct SdlHost::State final : SdlWindowLookup {
         return *found->second;
     }
 
+    // The window a dialog belongs to, while it exists; null for other windows.
+    SDL_Window* ownerOf(const SdlWindow& dialog) const {
+        if (dialog.options().kind != WindowKind::Dialog) return nullptr;
+        const auto found = windows.find(dialog.options().owner);
+        return found == windows.end() ? nullptr : found->second->handle();
+    }
+
+    // A press aims at the window it lands on, unless a dialog of that window is open: the
+    // window takes no input then, and the keyboard belongs to the dialog.
+    void pressedOn(WindowId id) {
+        const auto found = windows.find(id);
+        if (!x11Focus || found == windows.end()) return;
+        SDL_Window* target = found->second->handle();
+        // In creation order, so a dialog of a dialog comes after the one it belongs to.
+        for (const auto& entry : windows) {
+            const SdlWindow& window = *entry.second;
+            if (ownerOf(window) == target && (SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_SHOWN))
+                target = window.handle();
+        }
+        x11Focus->pressed(target);
+    }
+
     // SDL sleeps in the window system's queue only while some window exists; with none it
     // wakes every millisecond to look for events. A hidden 1 x 1 window keeps it asleep
     // when the library has no window (before the first, after the last). (On X11 the host
@@ -218,8 +241,10 @@ struct SdlHost::State final : SdlWindowLookup {
     SDL_Window* anchor = nullptr;
     SdlEventTranslator translator;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    // On X11, the host's own sleep (see X11EventWait.h); made once the anchor gives the connection.
+    // On X11, the host's own sleep (see X11EventWait.h) and the keyboard's way to and from
+    // dialogs (see X11DialogFocus.h); made once the anchor gives the connection.
     std::unique_ptr<X11EventWait> x11Wait;
+    std::unique_ptr<X11DialogFocus> x11Focus;
 };
 
 void SdlHost::PrepareEnvironment() { avoidSessionBusAutolaunch(); }
@@ -244,6 +269,7 @@ SdlHost::SdlHost() {
         state_->readDisplayScale();
         if (Display* display = x11Connection(state_->anchor)) {
             state_->x11Wait = std::make_unique<X11EventWait>(display);
+            state_->x11Focus = std::make_unique<X11DialogFocus>(display);
             // After SDL_Init: SDL puts a handler of its own in place there.
             previousErrorHandler = XSetErrorHandler(windowMayBeGone);
         }
@@ -276,11 +302,20 @@ WindowId SdlHost::createWindow(const WindowOptions& options) {
     return id;
 }
 
-void SdlHost::showWindow(WindowId window) { SDL_ShowWindow(state_->window(window).handle()); }
+void SdlHost::showWindow(WindowId id) {
+    const SdlWindow& window = state_->window(id);
+    const bool dialog = window.options().kind == WindowKind::Dialog && state_->x11Focus;
+    if (dialog && !(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_SHOWN))
+        state_->x11Focus->prepareDialog(window.handle(), state_->ownerOf(window));
+    SDL_ShowWindow(window.handle());
+    if (dialog) state_->x11Focus->dialogShown(window.handle());
+}
 
-void SdlHost::destroyWindow(WindowId window) {
-    state_->window(window);
-    state_->windows.erase(window);
+void SdlHost::destroyWindow(WindowId id) {
+    const SdlWindow& window = state_->window(id);
+    if (window.options().kind == WindowKind::Dialog && state_->x11Focus)
+        state_->x11Focus->dialogClosing(window.handle(), state_->ownerOf(window));
+    state_->windows.erase(id);
 }
 
 void SdlHost::setTitle(WindowId window, const std::string& title) {
@@ -311,6 +346,7 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             if (std::optional<Event> translated = state_->translator.translate(event)) {
                 out = std::move(*translated);
+                if (out.type == EventType::MouseDown || out.type == EventType::TouchDown) state_->pressedOn(out.window);
                 return true;
             }
         }

@@ -64,10 +64,14 @@ void TControl::SetRotationAngle(float degrees) {
 gfx::Matrix TControl::LocalMatrix() const {
     const float sx = scale_.X(), sy = scale_.Y();
     gfx::Matrix m = gfx::Matrix::scaling(sx, sy);
-    if (rotationAngle_ != 0) {
+    // Whole turns are no turn: the angle counts modulo 360 (fmod is exact), so 360 draws
+    // like 0 and 370 like 10, bit for bit, instead of nearly so through a sine of 2π that
+    // is not quite 0.
+    const float turn = std::fmod(rotationAngle_, 360.0f);
+    if (turn != 0) {
         const float cx = rotationCenter_.X() * width_ * sx;
         const float cy = rotationCenter_.Y() * height_ * sy;
-        const float theta = static_cast<float>(static_cast<double>(rotationAngle_) * std::numbers::pi / 180.0);
+        const float theta = static_cast<float>(static_cast<double>(turn) * std::numbers::pi / 180.0);
         m = m * gfx::Matrix::translation(-cx, -cy) * gfx::Matrix::rotation(theta) * gfx::Matrix::translation(cx, cy);
     }
     return m * gfx::Matrix::translation(position_.X(), position_.Y());
@@ -82,12 +86,16 @@ const gfx::Matrix& TControl::AbsoluteMatrix() const {
     return absolute_;
 }
 
-const gfx::Matrix& TControl::InverseAbsoluteMatrix() const {
+const std::optional<gfx::Matrix>& TControl::InverseAbsoluteMatrix() const {
     AbsoluteMatrix();
     return inverse_;
 }
 
-gfx::PointF TControl::AbsoluteToLocal(gfx::PointF p) const { return InverseAbsoluteMatrix().map(p); }
+std::optional<gfx::PointF> TControl::AbsoluteToLocal(gfx::PointF p) const {
+    const std::optional<gfx::Matrix>& inverse = InverseAbsoluteMatrix();
+    if (!inverse) return std::nullopt;
+    return inverse->map(p);
+}
 gfx::PointF TControl::LocalToAbsolute(gfx::PointF p) const { return AbsoluteMatrix().map(p); }
 
 gfx::RectF TControl::AbsoluteRect() const { return AbsoluteMatrix().mapRect(LocalRect()); }

@@ -5,12 +5,14 @@
 namespace plat {
 
 bool TControl::PointInObject(gfx::PointF clientPoint) const {
-    const gfx::PointF p = AbsoluteToLocal(clientPoint);
-    return p.x >= 0 && p.y >= 0 && p.x <= width_ && p.y <= height_;
+    const std::optional<gfx::PointF> p = AbsoluteToLocal(clientPoint);
+    return p && p->x >= 0 && p->y >= 0 && p->x <= width_ && p->y <= height_;
 }
 
+// A control that cannot be inverted is not painted, nor is anything it holds: none of
+// them takes the pointer either.
 TControl* TControl::ObjectAtPoint(gfx::PointF clientPoint) {
-    if (!visible_ || !enabled_) return nullptr;
+    if (!visible_ || !enabled_ || !IsInvertible()) return nullptr;
     if (clipChildren_ && !PointInObject(clientPoint)) return nullptr;
     const auto& children = Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)

@@ -54,10 +54,12 @@ void TControl::PrepareMarked() {
 
 // --- painting -------------------------------------------------------------------------
 
+// A control that cannot be inverted is squashed to a line or a point: neither it nor
+// anything it holds is painted. Its bounds are still kept, for the damage when it grows back.
 void TControl::PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty) {
     if (!visible_ || opacity_ <= 0) return;
     painted_ = PaintBounds();
-    if (!painted_.intersects(dirty)) return;
+    if (!painted_.intersects(dirty) || !IsInvertible()) return;
     canvas.save();
     canvas.setMatrix(AbsoluteMatrix());
     const bool layered = opacity_ < 1;

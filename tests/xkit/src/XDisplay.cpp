@@ -78,6 +78,8 @@ XDisplay::XDisplay(const std::string& name) {
 
 XDisplay::~XDisplay() { XCloseDisplay(display_); }
 
+XWindowId XDisplay::rootWindow() { return DefaultRootWindow(display_); }
+
 std::optional<XWindowId> XDisplay::findWindow(const std::string& title) {
     std::optional<XWindowId> found;
     // A window that goes away during the search is simply not found.
@@ -88,6 +90,31 @@ std::optional<XWindowId> XDisplay::findWindow(const std::string& title) {
 std::optional<XWindowId> XDisplay::waitForWindow(const std::string& title, double timeoutSeconds) {
     std::optional<XWindowId> found;
     waitUntil([&] { return (found = findWindow(title)).has_value(); }, timeoutSeconds);
+    return found;
+}
+
+std::optional<XWindowId> XDisplay::findTransientOf(XWindowId owner) {
+    std::optional<XWindowId> found;
+    const auto look = [&](auto&& self, Window parent, int depth) -> void {
+        Window root = 0, parentOut = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, parent, &root, &parentOut, &children, &count)) return;
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            Window transient = 0;
+            if (XGetTransientForHint(display_, children[i], &transient) && transient == owner &&
+                viewable(display_, children[i]))
+                found = children[i];
+        }
+        for (unsigned int i = 0; i < count && !found && depth > 0; ++i) self(self, children[i], depth - 1);
+        if (children) XFree(children);
+    };
+    failed(display_, [&] { look(look, DefaultRootWindow(display_), 2); });
+    return found;
+}
+
+std::optional<XWindowId> XDisplay::waitForTransientOf(XWindowId owner, double timeoutSeconds) {
+    std::optional<XWindowId> found;
+    waitUntil([&] { return (found = findTransientOf(owner)).has_value(); }, timeoutSeconds);
     return found;
 }
 
@@ -124,6 +151,65 @@ std::optional<XWindowId> XDisplay::transientFor(XWindowId window) {
     if (failed(display_, [&] { got = XGetTransientForHint(display_, window, &owner); }) || !got || owner == 0)
         return std::nullopt;
     return owner;
+}
+
+std::pair<std::string, std::string> XDisplay::windowClass(XWindowId window) {
+    XClassHint hint{};
+    Status got = 0;
+    if (failed(display_, [&] { got = XGetClassHint(display_, window, &hint); }) || !got) return {};
+    std::pair<std::string, std::string> names{hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : ""};
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return names;
+}
+
+std::vector<std::string> XDisplay::atomNames(XWindowId window, const std::string& property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<std::string> names;
+    failed(display_, [&] {
+        XGetWindowProperty(display_, window, XInternAtom(display_, property.c_str(), False), 0, 64, False, XA_ATOM,
+                           &type, &format, &count, &after, &data);
+    });
+    if (data && type == XA_ATOM && format == 32) {
+        const long* atoms = reinterpret_cast<const long*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            char* name = XGetAtomName(display_, static_cast<Atom>(atoms[i]));
+            names.push_back(name ? name : "");
+            if (name) XFree(name);
+        }
+    }
+    if (data) XFree(data);
+    return names;
+}
+
+std::optional<unsigned long> XDisplay::cardinal(XWindowId window, const std::string& property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<unsigned long> value;
+    failed(display_, [&] {
+        XGetWindowProperty(display_, window, XInternAtom(display_, property.c_str(), False), 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data);
+    });
+    if (data && format == 32 && count == 1) value = static_cast<unsigned long>(*reinterpret_cast<const long*>(data));
+    if (data) XFree(data);
+    return value;
+}
+
+std::optional<XWindowId> XDisplay::activeWindow() {
+    const std::optional<unsigned long> active = cardinal(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
+    if (!active || *active == None) return std::nullopt;
+    return *active;
+}
+
+bool XDisplay::windowManagerRuns() {
+    XWindowAttributes root{};
+    return XGetWindowAttributes(display_, DefaultRootWindow(display_), &root) &&
+           (root.all_event_masks & SubstructureRedirectMask);
 }
 
 bool XDisplay::hasFixedSize(XWindowId window) {

@@ -69,6 +69,19 @@ void XDisplay::focus(XWindowId window) {
     settle(display_);
 }
 
+void XDisplay::focusNothing() {
+    XSetInputFocus(display_, None, RevertToNone, CurrentTime);
+    settle(display_);
+}
+
+std::optional<XWindowId> XDisplay::focusedWindow() {
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(display_, &focused, &revert);
+    if (focused == None || focused == PointerRoot) return std::nullopt;
+    return focused;
+}
+
 void XDisplay::focusWithPress(XWindowId window, unsigned button) {
     requireXTest(display_);
     XSetInputFocus(display_, PointerRoot, RevertToPointerRoot, CurrentTime);

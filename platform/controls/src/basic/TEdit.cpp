@@ -146,10 +146,9 @@ void TEdit::TypedText(const std::string& utf8) {
 }
 
 gfx::RectF TEdit::textBox() const {
-    if (contentPart_) {
-        const gfx::PointF origin = AbsoluteToLocal(contentPart_->LocalToAbsolute({0, 0}));
-        return gfx::RectF::fromSize(origin.x, origin.y, contentPart_->Width(), contentPart_->Height());
-    }
+    if (contentPart_)
+        if (const auto origin = AbsoluteToLocal(contentPart_->LocalToAbsolute({0, 0})))
+            return gfx::RectF::fromSize(origin->x, origin->y, contentPart_->Width(), contentPart_->Height());
     return {4, 2, Width() - 4, Height() - 2};
 }
 

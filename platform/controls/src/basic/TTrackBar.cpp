@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "plat/controls/TTrack.h"
 
@@ -115,7 +116,8 @@ float TTrackBar::valueAt(float x, float y) const {
 bool TTrackBar::overThumb(float x, float y) const {
     const TControl* thumb = ThumbPart();
     if (!thumb || !thumb->IsShown()) return false;
-    return thumb->LocalRect().contains(thumb->AbsoluteToLocal(LocalToAbsolute({x, y})));
+    const std::optional<gfx::PointF> p = thumb->AbsoluteToLocal(LocalToAbsolute({x, y}));
+    return p && thumb->LocalRect().contains(*p);
 }
 
 // The parts, nested controls among them, are worked through the track bar.
@@ -129,7 +131,7 @@ void TTrackBar::MouseDown(TMouseButton button, TShiftState shift, float x, float
     if (button != TMouseButton::mbLeft) return;
     SetIsPressedState(true);
     if (TControl* thumb = ThumbPart(); thumb && overThumb(x, y)) {
-        const gfx::PointF p = thumb->AbsoluteToLocal(LocalToAbsolute({x, y}));
+        const gfx::PointF p = *thumb->AbsoluteToLocal(LocalToAbsolute({x, y}));  // over it, so invertible
         draggingThumb_ = true;
         thumb->SetIsPressedState(true);
         const bool horizontal = orientation_ == TOrientation::orHorizontal;

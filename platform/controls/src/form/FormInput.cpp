@@ -212,8 +212,8 @@ void TForm::pointerDown(const host::Event& e) {
     }
     // While one button is held on a control, the other buttons go to it as well.
     if (captured_) {
-        const gfx::PointF local = captured_->AbsoluteToLocal(p);
-        captured_->MouseDown(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
+        if (const auto local = captured_->AbsoluteToLocal(p))
+            captured_->MouseDown(toButton(e.button), toShiftState(e.modifiers), local->x, local->y);
         return;
     }
     TControl* target = ObjectAtPoint(p);
@@ -225,7 +225,8 @@ void TForm::pointerDown(const host::Event& e) {
     target = ObjectAtPoint(p);
     if (!target) return;
     if (target->CapturesMouse() && e.button != host::MouseButton::Right) captured_ = target;
-    const gfx::PointF local = target->AbsoluteToLocal(p);
+    // Hit-testing found it, so its matrix can be inverted.
+    const gfx::PointF local = *target->AbsoluteToLocal(p);
     target->MouseDown(toButton(e.button), shift, local.x, local.y);
 }
 
@@ -242,15 +243,15 @@ void TForm::pointerMove(const host::Event& e) {
     if (captured_) {
         // The captured control alone follows the pointer; it shows hovered only while over it.
         updateHover(captured_->PointInObject(p) ? captured_ : nullptr);
-        const gfx::PointF local = captured_->AbsoluteToLocal(p);
-        captured_->MouseMove(toShiftState(e.modifiers), local.x, local.y);
+        if (const auto local = captured_->AbsoluteToLocal(p))
+            captured_->MouseMove(toShiftState(e.modifiers), local->x, local->y);
         return;
     }
     TControl* over = ObjectAtPoint(p);
     if (over == this) over = nullptr;
     updateHover(over);
     if (over) {
-        const gfx::PointF local = over->AbsoluteToLocal(p);
+        const gfx::PointF local = *over->AbsoluteToLocal(p);  // found by hit-testing
         over->MouseMove(toShiftState(e.modifiers), local.x, local.y);
     }
 }
@@ -266,9 +267,15 @@ void TForm::pointerUp(const host::Event& e) {
     // The capture ends with the release of the last button held.
     const host::Modifiers held = host::kLeftButton | host::kMiddleButton | host::kRightButton;
     if (!(e.modifiers & held)) captured_ = nullptr;
+    // A captured control squashed to nothing since the press cannot place the release:
+    // its press is abandoned, as when the capture is lost.
     if (target) {
-        const gfx::PointF local = target->AbsoluteToLocal(p);
-        target->MouseUp(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
+        if (const auto local = target->AbsoluteToLocal(p)) {
+            target->MouseUp(toButton(e.button), toShiftState(e.modifiers), local->x, local->y);
+        } else {
+            captured_ = nullptr;
+            target->CaptureLost();
+        }
     }
     TControl* over = ObjectAtPoint(p);
     updateHover(over == this ? nullptr : over);

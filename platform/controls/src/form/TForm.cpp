@@ -9,6 +9,7 @@
 #include "plat/controls/TDropDown.h"
 #include "plat/controls/TMenuItem.h"
 #include "plat/core/FormDefinition.h"
+#include "plat/graphics/Text.h"
 #include "plat/host/DisplayScale.h"
 #include "plat/styles/TStyleBook.h"
 
@@ -156,6 +157,8 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
         return;
     if (menuBar_) menuBar_->setWidth(hostWidth);
     Position()->SetPoint({0, static_cast<float>(bar)});
+    // Text is laid out for the frame's pixels, so that it is measured as it is drawn.
+    gfx::setTextPixelScale(scale);
     if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
     else canvas_->resize(frameWidth, frameHeight);
     damage_.clear();

@@ -152,7 +152,7 @@ void GestureEngine::beginStroke(Source source, std::int64_t id, gfx::PointF p, d
     TControl* start = controlAt(p);
     std::vector<TGestureID> candidates = registeredGestures(start);
     if (candidates.empty()) return;  // nothing could be recognised here
-    const gfx::PointF client = form_.AbsoluteToLocal(p);
+    const gfx::PointF client = form_.AbsoluteToLocal(p).value_or(p);  // the window is only ever moved
     stroke_ = Stroke{source, id, start, client, std::move(candidates), {{p, time}}};
 }
 
@@ -255,7 +255,7 @@ void GestureEngine::raisePan(TControl& target, TInteractiveGestureFlags flags, g
                              gfx::PointF inertia) {
     TGestureEventInfo info;
     info.GestureID = igiPan;
-    const gfx::PointF client = form_.AbsoluteToLocal(at);
+    const gfx::PointF client = form_.AbsoluteToLocal(at).value_or(at);  // the window is only ever moved
     info.Location = {client.x, client.y};
     info.Flags = flags;
     info.Distance = static_cast<std::int32_t>(std::lround(distance(at, begin)));

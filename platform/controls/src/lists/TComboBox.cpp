@@ -158,7 +158,8 @@ void TComboBox::DropDown() {
     popup_ = std::make_unique<ComboPopup>(*this);
     // Below the box as it is drawn, upright, whatever the turn of what holds it.
     const gfx::RectF onScreen = AbsoluteRect();
-    const gfx::PointF at = form->AbsoluteToLocal({onScreen.left, onScreen.bottom + 2});
+    const gfx::PointF below{onScreen.left, onScreen.bottom + 2};
+    const gfx::PointF at = form->AbsoluteToLocal(below).value_or(below);  // the window is only ever moved
     popup_->Position()->SetPoint({std::round(at.x), std::round(at.y)});
     popup_->SetWidth(std::max(popup_->Width(), std::round(onScreen.width())));
     form->ShowDropDown(*popup_);
@@ -189,7 +190,7 @@ void TComboBox::MouseMove(TShiftState shift, float x, float y) {
     ComboPopupList& list = popup_->List();
     const gfx::PointF p = LocalToAbsolute({x, y});
     if (list.PointInObject(p)) {
-        const gfx::PointF local = list.AbsoluteToLocal(p);
+        const gfx::PointF local = *list.AbsoluteToLocal(p);  // inside it, so invertible
         list.MouseMove(shift, local.x, local.y);
     }
 }
@@ -202,7 +203,7 @@ void TComboBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y
     ComboPopupList& list = popup_->List();
     const gfx::PointF p = LocalToAbsolute({x, y});
     if (list.PointInObject(p)) {
-        const gfx::PointF local = list.AbsoluteToLocal(p);
+        const gfx::PointF local = *list.AbsoluteToLocal(p);  // inside it, so invertible
         list.MouseUp(button, shift, local.x, local.y);
     }
 }

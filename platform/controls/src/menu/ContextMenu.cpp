@@ -71,7 +71,7 @@ ContextMenu::ContextMenu(std::vector<ContextMenuEntry> entries, std::function<vo
 }
 
 void ContextMenu::Open(TForm& form, gfx::PointF at) {
-    gfx::PointF p = form.AbsoluteToLocal(at);
+    gfx::PointF p = form.AbsoluteToLocal(at).value_or(at);
     // Whole in the window: left of the point when it would run off the right, above it
     // when it would run off the bottom.
     if (p.x + Width() > form.Width()) p.x = std::max(0.0f, form.Width() - Width());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace plat {
 
@@ -113,8 +114,8 @@ void TTrack::placeThumb() {
 
 bool TTrack::overThumb(float x, float y) const {
     if (!thumbPart_ || !thumbPart_->Visible()) return false;
-    const gfx::PointF p = thumbPart_->AbsoluteToLocal(LocalToAbsolute({x, y}));
-    return thumbPart_->LocalRect().contains(p);
+    const std::optional<gfx::PointF> p = thumbPart_->AbsoluteToLocal(LocalToAbsolute({x, y}));
+    return p && thumbPart_->LocalRect().contains(*p);
 }
 
 float TTrack::valueAt(float x, float y) const {
@@ -138,7 +139,7 @@ void TTrack::MouseDown(TMouseButton button, TShiftState shift, float x, float y)
     if (button != TMouseButton::mbLeft) return;
     if (overThumb(x, y)) {
         dragging_ = true;
-        const gfx::PointF p = thumbPart_->AbsoluteToLocal(LocalToAbsolute({x, y}));
+        const gfx::PointF p = *thumbPart_->AbsoluteToLocal(LocalToAbsolute({x, y}));  // over it, so invertible
         grip_ = horizontal() ? p.x : p.y;
         thumbPart_->SetIsPressedState(true);
         return;

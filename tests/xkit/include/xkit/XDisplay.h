@@ -35,15 +35,27 @@ public:
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;
 
+    XWindowId rootWindow();
+
     // A mapped top-level window whose _NET_WM_NAME (or else WM_NAME) is `title`.
     std::optional<XWindowId> findWindow(const std::string& title);
     std::optional<XWindowId> waitForWindow(const std::string& title, double timeoutSeconds);
+    // A mapped window that is transient for `owner` (a dialog of it).
+    std::optional<XWindowId> findTransientOf(XWindowId owner);
+    std::optional<XWindowId> waitForTransientOf(XWindowId owner, double timeoutSeconds);
     // False once the window is destroyed or unmapped.
     bool isMapped(XWindowId window);
 
     std::string title(XWindowId window);
     WindowGeometry geometry(XWindowId window);
     std::optional<XWindowId> transientFor(XWindowId window);
+    // WM_CLASS: the instance name and the class name; empty strings when it is not set.
+    std::pair<std::string, std::string> windowClass(XWindowId window);
+    // The names of the atoms a property lists (_NET_WM_WINDOW_TYPE, _NET_WM_STATE); empty
+    // when the window has no such property.
+    std::vector<std::string> atomNames(XWindowId window, const std::string& property);
+    // The first value of a 32-bit property (_NET_WM_USER_TIME); nullopt when it is not set.
+    std::optional<unsigned long> cardinal(XWindowId window, const std::string& property);
     // True when WM_NORMAL_HINTS pins the size (minimum = maximum), as for a dialog.
     bool hasFixedSize(XWindowId window);
     // Width and height of the first image in _NET_WM_ICON; nullopt without an icon.
@@ -60,6 +72,16 @@ public:
     void resize(XWindowId window, int width, int height);
     // Gives `window` the keyboard, as a window manager does when the user clicks into it.
     void focus(XWindowId window);
+    // Takes the keyboard away from every window, as a window that held it and went leaves it
+    // when it was given the focus with nothing to fall back to.
+    void focusNothing();
+    // The window that has the keyboard; nullopt when none has (the focus is on nothing or
+    // follows the pointer).
+    std::optional<XWindowId> focusedWindow();
+    // What the window manager says is the active window (_NET_ACTIVE_WINDOW on the root).
+    std::optional<XWindowId> activeWindow();
+    // Whether a window manager runs: the one client that redirects the root's map requests.
+    bool windowManagerRuns();
     // What a click-to-focus window manager does with a press on a window that does not have
     // the keyboard: takes it away, gives it to the window and passes the press on, all at once.
     void focusWithPress(XWindowId window, unsigned button);

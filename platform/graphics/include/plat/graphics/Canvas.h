@@ -2,8 +2,10 @@
 // Draws into its own ARGB32 surface through Cairo, with Pango for text. Coordinates pass
 // through the current matrix (setMatrix) into logical pixels, and those through the canvas's
 // scale into the surface's pixels: at a scale of 2 a canvas of 640 x 480 has 1280 x 960
-// pixels, and shapes, text and pictures are drawn at that resolution, not enlarged. Rendering is reproducible: the font is
-// the one asked for, with grey antialiasing, no hinting and unhinted metrics.
+// pixels, and shapes, text and pictures are drawn at that resolution, not enlarged. Text is
+// drawn as the desktop's toolkits draw it: the font asked for, hinted as fontconfig says,
+// glyphs on whole pixels with advances hinted to match, and grey antialiasing (the same on
+// every screen, so frames compare).
 //
 // Bad geometry never breaks the canvas: a NaN or infinite coordinate, an empty rectangle or
 // a matrix that squashes everything (|determinant| < 1e-10, where any shape is smaller than

@@ -8,6 +8,8 @@
 // to right, so the results are the same bit for bit on every machine (the library is
 // built with floating-point contraction off).
 
+#include <optional>
+
 #include "plat/graphics/Geometry.h"
 
 namespace plat::gfx {
@@ -29,9 +31,10 @@ struct Matrix {
     RectF mapRect(const RectF& r) const;
 
     float determinant() const;
-    // The identity when |determinant| < 1e-40 (such a matrix squashes everything to a
-    // line or a point and has no usable inverse).
-    Matrix inverse() const;
+    // None when |determinant| < 1e-40 (such a matrix squashes everything to a line or a
+    // point, and no point can be mapped back through it), and when the determinant or an
+    // entry of the inverse is not a finite number.
+    std::optional<Matrix> inverse() const;
 
     bool isIdentity() const { return *this == Matrix{}; }
     // Only translation and positive or negative axis scaling: no turn or shear.

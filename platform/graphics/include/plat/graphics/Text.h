@@ -67,4 +67,12 @@ struct TextCacheStats {
 };
 TextCacheStats textCacheStats();
 
+// The pixels per unit of the surfaces text is shown on, for this thread: text is laid out
+// for them, hinted at their size and with each glyph on a whole one of them (where its
+// image is drawn), so that what the functions here measure is what is drawn there. 1 until
+// set; the window sets its display's scale. Changing it lets go of the kept layouts.
+// Throws std::invalid_argument for a scale that is not a positive finite number.
+void setTextPixelScale(double scale);
+double textPixelScale();
+
 }  // namespace plat::gfx

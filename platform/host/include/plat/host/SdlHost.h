@@ -10,6 +10,9 @@
 // Touch: fingers arrive as Touch* events in client pixels; the mouse events SDL would make
 // up from them are dropped.
 // Text input is off until startTextInput(); it is one switch for all windows.
+// Dialogs on X11: typed, modal and timed as window managers expect, so they open with the
+// keyboard; without a window manager the host moves the keyboard itself (to a dialog when
+// it opens, back to its owner when it closes, to a window pressed while it lacks it).
 // It may be made on another thread than the one using it, as long as only one uses it at a
 // time (handed over with a join or a future).
 

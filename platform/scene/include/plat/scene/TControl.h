@@ -109,9 +109,13 @@ public:
 
     // The composed transform: own coordinates → the window's client coordinates.
     const gfx::Matrix& AbsoluteMatrix() const;
-    const gfx::Matrix& InverseAbsoluteMatrix() const;
+    // None while the transform squashes the control to a line or a point (a scale of 0 on
+    // an axis, here or above): such a control takes no input and is not painted.
+    const std::optional<gfx::Matrix>& InverseAbsoluteMatrix() const;
+    bool IsInvertible() const { return InverseAbsoluteMatrix().has_value(); }
     gfx::Matrix LocalMatrix() const;  // own coordinates → parent's
-    gfx::PointF AbsoluteToLocal(gfx::PointF p) const;
+    // A client point in own coordinates; none when the control is not invertible.
+    std::optional<gfx::PointF> AbsoluteToLocal(gfx::PointF p) const;
     gfx::PointF LocalToAbsolute(gfx::PointF p) const;
     gfx::RectF AbsoluteRect() const;  // bounding box on screen of the own rectangle
     // Bounding box on screen of everything this control and its descendants draw.
@@ -137,6 +141,8 @@ public:
 
     // The topmost enabled, visible control that takes hits at the client point, this one included.
     virtual TControl* ObjectAtPoint(gfx::PointF clientPoint);
+    // Whether the client point lies in the own rectangle, edges included; never for a
+    // control that is not invertible.
     bool PointInObject(gfx::PointF clientPoint) const;
 
     // Painting: own content in own coordinates, then the children in stored order.
@@ -251,7 +257,7 @@ private:
     bool prepareSelf_ = false, prepareBelow_ = false;
     mutable bool matrixValid_ = false;
     mutable gfx::Matrix absolute_;
-    mutable gfx::Matrix inverse_;
+    mutable std::optional<gfx::Matrix> inverse_;
 };
 
 }  // namespace plat
