@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <limits>
 #include <stdexcept>
@@ -180,6 +181,32 @@ TEST_F(HeadlessHostTest, ClockRejectsStepsThatWouldBreakIt) {
     // A deadline already past is simply due: no wait, no step back.
     EXPECT_FALSE(host.waitEvent(event, -1.0));
     EXPECT_EQ(host.now(), 0.0);
+}
+
+// A watched descriptor with something to read is reported when the queue is empty, as often
+// as it stays unread; a closed one that was left watched is dropped, not reported for ever.
+TEST_F(HeadlessHostTest, AWatchedDescriptorIsReportedWhileItHasSomethingToRead) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    host.watchDescriptor(ends[0]);
+    Event event;
+    EXPECT_FALSE(host.waitEvent(event, 0.0));
+    ASSERT_EQ(write(ends[1], "x", 1), 1);
+    host.wake();
+    ASSERT_TRUE(host.waitEvent(event, 0.0));
+    EXPECT_EQ(event.type, EventType::Wake) << "the queue first";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(host.waitEvent(event, 0.0));
+        EXPECT_EQ(event.type, EventType::DescriptorReady);
+        EXPECT_EQ(event.descriptor, ends[0]);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ends[0], &byte, 1), 1);
+    EXPECT_FALSE(host.waitEvent(event, 0.0));
+    close(ends[0]);
+    EXPECT_FALSE(host.waitEvent(event, 0.0));
+    close(ends[1]);
+    EXPECT_THROW(host.watchDescriptor(-1), std::invalid_argument);
 }
 
 TEST_F(HeadlessHostTest, WakeFromAnotherThreadQueuesAWakeEvent) {

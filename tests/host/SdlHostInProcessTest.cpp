@@ -1,5 +1,6 @@
 // The SDL host's own calls, in this process, against a private X server.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -52,6 +53,35 @@ TEST_F(SdlHostInProcessTest, WakeFromAnotherThreadEndsAnUnlimitedWait) {
     waker.join();
     ASSERT_TRUE(got);
     EXPECT_EQ(event.type, EventType::Wake);
+}
+
+// The wait sleeps on a watched descriptor with the connection: a write from elsewhere ends
+// an unlimited wait; what is not read is reported again; an unwatched one is not.
+TEST_F(SdlHostInProcessTest, AWatchedDescriptorEndsTheWaitWhenItHasSomethingToRead) {
+    shownWindow();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    host->watchDescriptor(ends[0]);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(write(ends[1], "x", 1), 1);
+    });
+    Event event;
+    const bool got = host->waitEvent(event, std::nullopt);
+    writer.join();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(event.type, EventType::DescriptorReady);
+    EXPECT_EQ(event.descriptor, ends[0]);
+    ASSERT_TRUE(host->waitEvent(event, 0.0));
+    EXPECT_EQ(event.type, EventType::DescriptorReady) << "still unread";
+    char byte = 0;
+    ASSERT_EQ(read(ends[0], &byte, 1), 1);
+    EXPECT_FALSE(host->waitEvent(event, 0.05));
+    host->unwatchDescriptor(ends[0]);
+    ASSERT_EQ(write(ends[1], "x", 1), 1);
+    EXPECT_FALSE(host->waitEvent(event, 0.05));
+    close(ends[0]);
+    close(ends[1]);
 }
 
 TEST_F(SdlHostInProcessTest, WaitWithoutAnyWindowStillEndsOnWake) {

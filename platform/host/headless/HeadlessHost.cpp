@@ -115,6 +115,13 @@ bool HeadlessHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
     if (timeoutSeconds && std::isnan(*timeoutSeconds))
         throw std::invalid_argument("headless host: waitEvent timeout is NaN");
     if (popEvent(out)) return true;
+    if (const std::optional<int> ready = watched_.readyNow()) {
+        out = Event{};
+        out.type = EventType::DescriptorReady;
+        out.descriptor = *ready;
+        out.time = now_;
+        return true;
+    }
     // A hook that answers true without queueing anything gives up too: asking it again
     // could go on for ever.
     if (idleHook_ && idleHook_() && popEvent(out)) return true;

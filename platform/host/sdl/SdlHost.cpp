@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -207,12 +209,22 @@ struct SdlHost::State final : SdlWindowLookup {
     double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
 
     // Where the window system is not X11: SDL's own wait, which wakes itself its own way.
+    // It cannot sleep on the program's descriptors too; while some are watched it looks at
+    // them between waits of at most kWatchedLookMs. (A sleep of the host's own on that
+    // window system, as on X11, would take them into the one wait.)
+    static constexpr int kWatchedLookMs = 20;
     bool waitInSdl(Event& out, bool limited, double deadline) {
         keepSomethingToWaitOn();
         for (;;) {
+            if (takeReadyDescriptor(out, watched.readyNow())) return true;
             SDL_Event event;
             int got = 0;
-            if (!limited) {
+            if (!watched.empty()) {
+                const double left = limited ? deadline - now() : kWatchedLookMs / 1000.0;
+                got = left <= 0 ? SDL_PollEvent(&event)
+                                : SDL_WaitEventTimeout(&event, std::min(kWatchedLookMs, waitMilliseconds(left)));
+                if (!got && (!limited || deadline - now() > 0)) continue;
+            } else if (!limited) {
                 if (SDL_WaitEvent(&event) == 0) fail("waiting for events failed");
                 got = 1;
             } else {
@@ -234,8 +246,17 @@ struct SdlHost::State final : SdlWindowLookup {
         }
     }
 
+    static bool takeReadyDescriptor(Event& out, std::optional<int> ready) {
+        if (!ready) return false;
+        out = Event{};
+        out.type = EventType::DescriptorReady;
+        out.descriptor = *ready;
+        return true;
+    }
+
     double displayScale = 1;
     double unitScale = 1;  // window units per logical pixel
+    WatchedDescriptors watched;
     // SDL's window ids grow, so the map's order is creation order.
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
     SDL_Window* anchor = nullptr;
@@ -363,14 +384,25 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
         SDL_PumpEvents();
         if (takeQueued()) return true;
         int timeoutMs = -1;
+        bool lastLook = false;
         if (limited) {
             const double left = deadline - now();
-            if (left <= 0) return false;
-            timeoutMs = waitMilliseconds(left);
+            lastLook = left <= 0;
+            if (lastLook && state_->watched.empty()) return false;
+            // Past the deadline the watched descriptors still get their look, without waiting.
+            timeoutMs = lastLook ? 0 : waitMilliseconds(left);
         }
-        sleeper.sleep(timeoutMs);
+        if (state_->takeReadyDescriptor(out, sleeper.sleep(timeoutMs, state_->watched))) {
+            out.time = now();
+            return true;
+        }
+        if (lastLook) return false;
     }
 }
+
+void SdlHost::watchDescriptor(int fd) { state_->watched.watch(fd); }
+
+void SdlHost::unwatchDescriptor(int fd) { state_->watched.unwatch(fd); }
 
 void SdlHost::wake() {
     SDL_Event event{};

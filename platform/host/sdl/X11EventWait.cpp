@@ -68,18 +68,20 @@ X11EventWait::~X11EventWait() {
     close(pipe_[1]);
 }
 
-void X11EventWait::sleep(int timeoutMs) {
+std::optional<int> X11EventWait::sleep(int timeoutMs, WatchedDescriptors& watched) {
     // Events Xlib read while waiting for a reply wait in its queue, where poll() cannot see
     // them. XPending also sends what is still buffered, so the server acts on it meanwhile.
-    if (XPending(display_) > 0) return;
-    pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {pipe_[0], POLLIN, 0}};
+    if (XPending(display_) > 0) return std::nullopt;
+    requests_.assign({{ConnectionNumber(display_), POLLIN, 0}, {pipe_[0], POLLIN, 0}});
+    watched.appendTo(requests_);
     // EINTR comes from a signal, which the caller's next look finds.
-    if (poll(fds, 2, timeoutMs < 0 ? -1 : timeoutMs) <= 0) return;
-    if (fds[1].revents & POLLIN) {
+    if (poll(requests_.data(), requests_.size(), timeoutMs < 0 ? -1 : timeoutMs) <= 0) return std::nullopt;
+    if (requests_[1].revents & POLLIN) {
         char drained[64];
         while (read(pipe_[0], drained, sizeof drained) > 0) {
         }
     }
+    return watched.takeReady(requests_, 2);
 }
 
 void X11EventWait::wake() { writeWake(pipe_[1]); }

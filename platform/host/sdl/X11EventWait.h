@@ -11,6 +11,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
+#include <vector>
+
+#include "plat/host/WatchedDescriptors.h"
+
+struct pollfd;
 
 struct _XDisplay;
 
@@ -25,10 +31,11 @@ public:
     X11EventWait(const X11EventWait&) = delete;
     X11EventWait& operator=(const X11EventWait&) = delete;
 
-    // Sleeps until the connection has something to read, wake() or a termination signal
-    // comes, or `timeoutMs` passes (negative: no limit). Returns at once when Xlib already
-    // holds events it read while answering a request. Call after SDL_PumpEvents.
-    void sleep(int timeoutMs);
+    // Sleeps until the connection or one of `watched` has something to read, wake() or a
+    // termination signal comes, or `timeoutMs` passes (negative: no limit). Returns at once
+    // when Xlib already holds events it read while answering a request. Call after
+    // SDL_PumpEvents. Returns the watched descriptor that woke it, if one did.
+    std::optional<int> sleep(int timeoutMs, WatchedDescriptors& watched);
     // Ends a sleep, or the next one. Safe from any thread.
     void wake();
     // Whether SIGINT or SIGTERM came since the last call.
@@ -37,6 +44,7 @@ public:
 private:
     _XDisplay* display_;
     int pipe_[2] = {-1, -1};
+    std::vector<pollfd> requests_;
     struct sigaction previousInt_ {}, previousTerm_ {};
     bool ownsInt_ = false, ownsTerm_ = false;
 };

@@ -242,9 +242,13 @@ std::optional<std::pair<int, int>> XDisplay::iconSize(XWindowId window) {
 
 XImagePixels XDisplay::clientPixels(XWindowId window) {
     const WindowGeometry g = geometry(window);
+    return clientPixels(window, 0, 0, g.width, g.height);
+}
+
+XImagePixels XDisplay::clientPixels(XWindowId window, int x, int y, int width, int height) {
     XImage* image = nullptr;
     failed(display_, [&] {
-        image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(g.width), static_cast<unsigned>(g.height),
+        image = XGetImage(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                           AllPlanes, ZPixmap);
     });
     if (!image) throw std::runtime_error("cannot read the pixels of window " + std::to_string(window));

@@ -74,7 +74,19 @@ TForm::~TForm() {
 void TForm::SetCaption(const std::string& c) {
     if (c == caption_) return;
     caption_ = c;
-    if (services_.host && window_ != host::kNoWindow) services_.host->setTitle(window_, caption_);
+    refreshTitle();
+}
+
+std::string TForm::Title() const {
+    const std::string book = styleBook_ ? styleBook_->TitleName() : std::string();
+    return book.empty() ? caption_ : caption_ + " \xE2\x80\x93 " + book;  // an en dash
+}
+
+void TForm::refreshTitle() {
+    std::string title = Title();
+    if (title == title_) return;
+    title_ = std::move(title);
+    if (services_.host && window_ != host::kNoWindow) services_.host->setTitle(window_, title_);
 }
 
 void TForm::SetClientWidth(std::int64_t w) { SetWidth(static_cast<float>(std::max<std::int64_t>(0, w))); }
@@ -124,7 +136,8 @@ void TForm::Loaded() {
 void TForm::openWindow(int hostWidth, int hostHeight) {
     if (!services_.host || window_ != host::kNoWindow) return;
     host::WindowOptions options;
-    options.title = caption_;
+    title_ = Title();
+    options.title = title_;
     options.clientWidth = hostWidth;
     options.clientHeight = hostHeight;
     // Only a window being opened needs the pictures: the host keeps what it shows.
@@ -189,6 +202,7 @@ void TForm::SetStyleBook(TStyleBook* book) {
 }
 
 void TForm::refreshFrameStyle() {
+    refreshTitle();
     if (!mainMenu_ || !menuBar_) return;
     const gfx::RectF old = menuBar_->damage();
     int width = 0, height = 0;
@@ -216,6 +230,7 @@ void TForm::restyleControls() {
 // A new text in the book followed: as a switch to it, without the change of book.
 void TForm::StyleBookChanged(const TStyleBook& book) {
     if (&book != styleBook_ || IsLoading() || IsDestroying()) return;
+    refreshTitle();
     restyleBackground();
     restyleControls();
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <typeinfo>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -54,6 +55,19 @@ void TApplication::UseHost(std::unique_ptr<host::Host> host) {
     host_ = std::move(host);
     services_.host = host_.get();
     services_.animations = &animations_;
+    if (host_)
+        for (const auto& entry : watched_) host_->watchDescriptor(entry.first);
+}
+
+void TApplication::WatchDescriptor(int fd, std::function<void()> readable) {
+    watched_[fd] = std::move(readable);
+    // A host still opening takes the descriptor when it is handed over.
+    if (host_) host_->watchDescriptor(fd);
+}
+
+void TApplication::UnwatchDescriptor(int fd) {
+    if (!watched_.erase(fd)) return;
+    if (host_) host_->unwatchDescriptor(fd);
 }
 
 void TApplication::FormDestroyed(TForm& form) {
@@ -140,6 +154,7 @@ void TApplication::ResetForTests() {
     Shutdown();
     openHost_ = nullptr;
     pending_.clear();
+    formsCreated_ = nullptr;
     terminated_ = false;
     modalDepth_ = 0;
     workedSinceTrim_ = false;
@@ -160,6 +175,7 @@ void TApplication::CreateForms() {
         }
         releaseReadStyleTexts(*form);
     }
+    if (formsCreated_) std::exchange(formsCreated_, nullptr)();
 }
 
 // A book reads its text once, when the window is built; the megabyte of text linked into
@@ -326,6 +342,16 @@ void TApplication::dispatch(const host::Event& e) {
         return;
     }
     try {
+        if (e.type == host::EventType::DescriptorReady) {
+            if (const auto found = watched_.find(e.descriptor); found != watched_.end()) {
+                // A copy: the callback may unwatch its own descriptor.
+                const std::function<void()> readable = found->second;
+                readable();
+            } else if (host_) {
+                host_->unwatchDescriptor(e.descriptor);  // left behind: would wake every wait
+            }
+            return;
+        }
         for (TForm* f : forms_)
             if (f->WindowHandle() == e.window) {
                 f->HandleEvent(e, modalDepth_ > 0);

@@ -112,20 +112,34 @@ void TStyleBook::readResource() {
     LoadStyleText(text);
 }
 
-bool TStyleBook::LoadStyleText(std::string_view text) {
-    // Taken or refused, the book's content is new: whoever follows it looks again.
+bool TStyleBook::LoadStyleText(std::string_view text) { return takeText(text, false); }
+
+bool TStyleBook::ReloadStyleText(std::string_view text) { return takeText(text, true); }
+
+bool TStyleBook::takeText(std::string_view text, bool keepOnRefusal) {
+    // Taken or refused, the book's content is new (unless a refusal keeps the old):
+    // whoever follows it looks again.
     struct Tell {
         const TStyleBook& book;
-        ~Tell() { book.textChanged(); }
+        bool tell = true;
+        ~Tell() {
+            if (tell) book.textChanged();
+        }
     } tell{*this};
-    clearTree();
+    const auto refused = [&](int line, std::string message) {
+        if (keepOnRefusal) {
+            tell.tell = false;
+            lastError_ = LoadFault{line, std::move(message)};
+        } else {
+            refuse(line, std::move(message));
+        }
+        return false;
+    };
+    if (!keepOnRefusal) clearTree();
     // Style texts are made of the style classes; make sure the registry knows them.
     registerStyleClasses();
     notation::ReadResult read = notation::read(text);
-    if (!read) {
-        refuse(read.error().line, read.error().message);
-        return false;
-    }
+    if (!read) return refused(read.error().line, read.error().message);
     const notation::ObjectNode& node = read.document().root;
     LoadReport report;
     std::unique_ptr<TElement> root;
@@ -134,10 +148,7 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
         const ObjectRegionScope region;
         root.reset(loadNew(node, LoadOptions{}, report));
     }
-    if (!root) {
-        refuse(report.error.line, report.error.message);
-        return false;
-    }
+    if (!root) return refused(report.error.line, report.error.message);
     // A style made for other platforms is refused as a whole.
     const auto& children = root->Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -151,14 +162,25 @@ bool TStyleBook::LoadStyleText(std::string_view text) {
         if (!name.empty()) warning += "\"" + name + "\" ";
         warning += "is not available for the current platform: it is meant for " + description->PlatformTarget() +
                    ", and this platform is " + std::string(TStyleDescription::kThisPlatform) + ".";
-        refuse(line, warning);
-        if (platformWarning()) platformWarning()(warning);
+        refused(line, warning);
+        if (!keepOnRefusal && platformWarning()) platformWarning()(warning);
         return false;
     }
+    clearTree();
     root_ = std::move(root);
     skipped_ = std::move(report.skipped);
     listLoaded(true);
     return true;
+}
+
+std::string TStyleBook::TitleName() const {
+    if (titleFallback_.empty()) return {};
+    if (root_)
+        for (const TElement* child : root_->Children())
+            if (child->InheritsFrom(TStyleDescription::StaticClass()))
+                if (const std::string& name = static_cast<const TStyleDescription*>(child)->DescriptionName(); !name.empty())
+                    return name;
+    return titleFallback_;
 }
 
 void TStyleBook::Clear() {

@@ -61,6 +61,8 @@ public:
     // Width and height of the first image in _NET_WM_ICON; nullopt without an icon.
     std::optional<std::pair<int, int>> iconSize(XWindowId window);
     XImagePixels clientPixels(XWindowId window);
+    // A part of it, read without the rest (one pixel costs one round trip).
+    XImagePixels clientPixels(XWindowId window, int x, int y, int width, int height);
 
     // What a desktop session publishes to its programs (xrdb's RESOURCE_MANAGER on the root
     // window), e.g. "Xft.dpi: 192\n". Programs read it when they connect.

@@ -71,6 +71,9 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& c);
+    // What the window's title bar shows: the caption, followed by the name of the book in
+    // force when that book has one for titles (TStyleBook::TitleName).
+    std::string Title() const;
     // The area the controls live in: below the menu bar.
     std::int64_t ClientWidth() const { return static_cast<std::int64_t>(Width()); }
     std::int64_t ClientHeight() const { return static_cast<std::int64_t>(Height()); }
@@ -178,6 +181,7 @@ private:
     // The window's frame would wear "windowborderstyle"; no style has one, so the system's
     // frame stays, and refreshing it rebuilds the menu bar from the menu's current items.
     void refreshFrameStyle();
+    void refreshTitle();
     void restyleBackground();
     void restyleControls();
     void StyleBookChanged(const TStyleBook& book) override;
@@ -188,6 +192,7 @@ private:
     IFormOwner* formOwner_ = nullptr;
     LoadReport definitionReport_;
     std::string caption_;
+    std::string title_;  // as the window was last given it
     std::int64_t left_ = 0, top_ = 0;
     std::unique_ptr<TFormFactor> formFactor_;
     TStyleBook* styleBook_ = nullptr;

@@ -5,7 +5,9 @@
 //
 // Time: now() starts at 0 and moves only through advance() and through waitEvent() timeouts.
 // waitEvent() never blocks. With events queued it returns the oldest one. With the queue
-// empty it asks the idle hook (if any): when the hook returns true and has queued something,
+// empty it looks whether a watched descriptor (watchDescriptor) is readable now, and
+// returns a DescriptorReady event for the first that is; so a test that writes a watched
+// file sees the program hear of it on its next wait. Then it asks the idle hook (if any): when the hook returns true and has queued something,
 // that is returned; otherwise waitEvent() gives up and returns false. When it gives up and
 // was passed a timeout, the virtual clock first moves forward by that timeout, as if the
 // caller had slept through it with nothing happening; so a loop that waits "until the next
@@ -35,6 +37,7 @@
 
 #include "plat/host/HeadlessFrame.h"
 #include "plat/host/Host.h"
+#include "plat/host/WatchedDescriptors.h"
 
 namespace plat::host {
 
@@ -63,6 +66,8 @@ public:
     void present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) override;
     bool waitEvent(Event& out, std::optional<double> timeoutSeconds) override;
     void wake() override;
+    void watchDescriptor(int fd) override { watched_.watch(fd); }
+    void unwatchDescriptor(int fd) override { watched_.unwatch(fd); }
     double now() const override { return now_; }
     void startTextInput(WindowId window) override;
     void stopTextInput(WindowId window) override;
@@ -160,6 +165,7 @@ private:
     mutable std::mutex queueMutex_;
     std::deque<Event> queue_;
     std::function<bool()> idleHook_;
+    WatchedDescriptors watched_;
     double now_ = 0;
     std::string clipboard_;
     std::string primary_;

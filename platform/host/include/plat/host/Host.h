@@ -77,6 +77,7 @@ enum class EventType : std::uint8_t {
     PenMove,
     PenUp,
     Wake,  // posted by wake() from the loop's own thread or a timer
+    DescriptorReady,  // descriptor: a watched descriptor has something to read; no window
 };
 
 struct Event {
@@ -92,6 +93,7 @@ struct Event {
     std::int64_t pointerId = 0;
     int width = 0, height = 0;  // Resized: logical pixels
     std::string text;           // TextInput
+    int descriptor = -1;        // DescriptorReady
     double time = 0;            // when the window system saw it, in seconds (0: not told)
 };
 
@@ -119,6 +121,15 @@ public:
     virtual bool waitEvent(Event& out, std::optional<double> timeoutSeconds) = 0;
     // Makes a blocked waitEvent return a Wake event.
     virtual void wake() = 0;
+
+    // Descriptors the wait sleeps on besides the window system's (an inotify descriptor, a
+    // socket): while one has something to read, waitEvent returns a DescriptorReady event
+    // for it, so a program hears of them on its own loop without a thread of its own. The
+    // caller reads what is there (a descriptor left readable is reported again), keeps it
+    // open while it is watched and unwatches it before closing it. Watching one twice, or
+    // unwatching one not watched, does nothing; a negative one throws std::invalid_argument.
+    virtual void watchDescriptor(int fd) = 0;
+    virtual void unwatchDescriptor(int fd) = 0;
 
     // Seconds on a monotonic clock (the virtual clock in the headless host).
     virtual double now() const = 0;

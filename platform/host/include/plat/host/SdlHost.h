@@ -52,6 +52,10 @@ public:
     bool waitEvent(Event& out, std::optional<double> timeoutSeconds) override;
     // Safe from any thread.
     void wake() override;
+    // On X11 the wait sleeps on them with the connection; elsewhere SDL's wait is woken to
+    // look at them every 20 ms while any is watched.
+    void watchDescriptor(int fd) override;
+    void unwatchDescriptor(int fd) override;
     double now() const override;
     void startTextInput(WindowId window) override;
     void stopTextInput(WindowId window) override;

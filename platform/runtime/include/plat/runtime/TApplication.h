@@ -3,6 +3,7 @@
 // reporting and the end of the process. It exists before main() runs.
 
 #include <functional>
+#include <map>
 #include <future>
 #include <memory>
 #include <new>
@@ -56,6 +57,17 @@ public:
             }
         });
     }
+
+    // Set-up of the program's own that needs its windows built but not yet drawn (a look
+    // named on the command line): run by CreateForms once the registered forms exist.
+    void OnFormsCreated(std::function<void()> setUp) { formsCreated_ = std::move(setUp); }
+
+    // Runs `readable` on the loop whenever `fd` has something to read: the loop sleeps on it
+    // with the window system's events (Host::watchDescriptor), also inside a message box.
+    // `readable` must read what is there. An exception from it is reported like one from a
+    // handler. Unwatch before closing the descriptor.
+    void WatchDescriptor(int fd, std::function<void()> readable);
+    void UnwatchDescriptor(int fd);
 
     // Creates the registered forms, shows the main form and runs the loop until it closes.
     // An error while creating the windows ends the process with exit code 1.
@@ -128,6 +140,8 @@ private:
     AnimationClock animations_;
     WindowServices services_;
     std::vector<std::function<TForm*(TComponent*)>> pending_;
+    std::function<void()> formsCreated_;
+    std::map<int, std::function<void()>> watched_;
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;

@@ -46,7 +46,17 @@ public:
     // Reads a style text, replacing what the book held. False when it is refused; the book
     // is then empty.
     bool LoadStyleText(std::string_view text);
+    // Reads a new version of the text: when it is refused the book keeps the tree it held
+    // (and says nothing to its followers), LastError() says why, and no warning is shown
+    // (the caller shows the refusal its own way).
+    bool ReloadStyleText(std::string_view text);
     void Clear();
+
+    // The name a window's title gives the book while the book is in force: its text's
+    // description's name or, when it has none, `fallback`. Unset (as for every book of a
+    // stored window) the title names no book.
+    void SetTitleName(std::string fallback) { titleFallback_ = std::move(fallback); }
+    std::string TitleName() const;
 
     // Windows following the book hear of every new text, taken or refused, and of its end.
     void AddFollower(styles::IStyleBookFollower& follower);
@@ -79,12 +89,14 @@ protected:
 private:
     friend const TStyleBook& styles::DefaultStyle();
     void readResource();
+    bool takeText(std::string_view text, bool keepOnRefusal);
     void refuse(int line, std::string message);
     void listLoaded(bool listed);
     void clearTree();
     void textChanged() const;
 
     std::string styleResource_;
+    std::string titleFallback_;
     std::unique_ptr<TElement> root_;
     std::optional<LoadFault> lastError_;
     std::vector<LoadFault> skipped_;
