@@ -27,7 +27,7 @@ void TEdit::ShowContextMenu(gfx::PointF local, bool byKeyboard) {
         {},
         {"Cut", "Ctrl+X", CanCopy(), [this] { CutToClipboard(); }},
         {"Copy", "Ctrl+C", CanCopy(), [this] { CopyToClipboard(); }},
-        {"Paste", "Ctrl+V", pastes(form->ClipboardText()), [this] { PasteFromClipboard(); }},
+        {"Paste", "Ctrl+V", pastes(Scene()->ClipboardText()), [this] { PasteFromClipboard(); }},
         {"Delete", "", selected, [this] { DeleteSelection(); }},
         {},
         {"Select All", "Ctrl+A", SelLength() < text_.size(), [this] {

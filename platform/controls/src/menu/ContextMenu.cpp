@@ -71,14 +71,16 @@ ContextMenu::ContextMenu(std::vector<ContextMenuEntry> entries, std::function<vo
 }
 
 void ContextMenu::Open(TForm& form, gfx::PointF at) {
-    gfx::PointF p = form.AbsoluteToLocal(at).value_or(at);
-    // Whole in the window: left of the point when it would run off the right, above it
-    // when it would run off the bottom.
-    if (p.x + Width() > form.Width()) p.x = std::max(0.0f, form.Width() - Width());
-    if (p.y + Height() > form.Height()) p.y = std::max(0.0f, p.y - Height());
-    Position()->SetPoint({std::round(p.x), std::round(p.y)});
     open_ = true;
     form.ShowDropDown(*this);
+    const TControl* window = ParentControl();
+    if (!window) return;
+    gfx::PointF p = window->AbsoluteToLocal(at).value_or(at);
+    // Whole in the window: left of the point when it would run off the right, above it
+    // when it would run off the bottom.
+    if (p.x + Width() > window->Width()) p.x = std::max(0.0f, window->Width() - Width());
+    if (p.y + Height() > window->Height()) p.y = std::max(0.0f, p.y - Height());
+    Position()->SetPoint({std::round(p.x), std::round(p.y)});
 }
 
 TControl* ContextMenu::Row(std::string_view text) const {
