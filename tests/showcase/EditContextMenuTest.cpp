@@ -160,6 +160,9 @@ TEST_F(EditContextMenuTest, TheKeyboardOpensAndDrivesTheMenu) {
     driver.key(Key::A, host::kControl);
     driver.key(Key::Menu);
     ASSERT_NE(menu(), nullptr);
+    // Below the caret, at the text's end.
+    EXPECT_GT(menu()->AbsoluteRect().left, f.Edit1->AbsoluteRect().left + 20);
+    EXPECT_LT(menu()->AbsoluteRect().left, f.Edit1->AbsoluteRect().right);
     // The first command that can act is highlighted; the arrows skip those that cannot.
     EXPECT_EQ(menu()->Highlight(), 3);  // Cut
     driver.key(Key::Down);

@@ -238,6 +238,7 @@ void TEdit::AfterPaint(gfx::Canvas& canvas) {
     gfx::TextOptions options;
     options.accelerators = false;
     const gfx::RectF textArea{box.left - scrollX_, box.top, box.left - scrollX_ + 100000, box.bottom};
+    shownCaretX_ = std::clamp(textArea.left + caretX, box.left, box.right);
     if (IsFocused() && caret_ != anchor_ && selectionBrush_) {
         // A selection going on beyond the stretch laid out goes on beyond the box.
         const std::size_t from = SelStart(), to = from + SelLength();

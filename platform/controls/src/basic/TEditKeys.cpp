@@ -98,10 +98,11 @@ void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
             else if (ctrl && !extend) CopyToClipboard();
             else return;
             break;
-        case vk::Apps: ShowContextMenu({0, Height()}, true); break;
+        // From the keyboard the menu opens below the caret as it was last shown.
+        case vk::Apps: ShowContextMenu({shownCaretX_, Height()}, true); break;
         case vk::F10:
             if (!extend || ctrl) return;
-            ShowContextMenu({0, Height()}, true);
+            ShowContextMenu({shownCaretX_, Height()}, true);
             break;
         case vk::Return:
             if (changedSinceEnter_ && OnChange) {

@@ -127,6 +127,7 @@ private:
     // left of the box that start lies.
     std::size_t lineStart_ = 0;
     float scrollX_ = 0;
+    float shownCaretX_ = 0;  // where the last paint put the caret, in the box's coordinates
     // Bound when a look is applied: where the text goes, and the brushes of the text (and
     // caret) and of the selection, from the look or else from the default look.
     TControl* contentPart_ = nullptr;
