@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -283,6 +284,9 @@ SdlHost::SdlHost() {
             throw std::runtime_error(std::string("cannot open a display: no X11 or Wayland display (SDL chose \"") +
                                      (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\")");
         XSetIOErrorHandler(displayConnectionLost);
+        // A write to a display that has just gone must fail, so that Xlib hears of it and
+        // ends the process saying why; by default the write's SIGPIPE ends it silently.
+        std::signal(SIGPIPE, SIG_IGN);
         ignoreUnusedEvents();
         // SDL starts with text input on; the library turns it on where text is typed.
         SDL_StopTextInput();
