@@ -34,6 +34,8 @@ ShowcaseDriver::ShowcaseDriver(double scale) {
     Application->CreateForms();
     Application->ShowMainForm();
     Application->ProcessMessages();
+    // As the program does once its first frame is shown.
+    Application->ReadPendingBooks();
 }
 
 ShowcaseDriver::~ShowcaseDriver() {

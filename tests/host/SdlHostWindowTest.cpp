@@ -90,6 +90,8 @@ TEST_F(SdlHostWindowTest, MainWindowShowsItsTitleIconAndFrameAndEndsOnClose) {
     EXPECT_EQ(g.width, probe::kMainWidth);
     EXPECT_EQ(g.height, probe::kMainHeight);
     EXPECT_FALSE(display->hasFixedSize(mainWindow));
+    // The icon comes with the first frame, so it may follow the window's appearing a little.
+    waitUntil([&] { return display->iconSize(mainWindow).has_value(); }, kTimeout);
     EXPECT_EQ(display->iconSize(mainWindow), (std::pair{probe::kIconLarge, probe::kIconLarge}));
     EXPECT_TRUE(showsEverywhere(mainWindow, probe::kMainWidth, probe::kMainHeight, probe::kMainColour))
         << pixelsOtherThan(display->clientPixels(mainWindow), probe::kMainColour) << " pixels are not the colour";

@@ -63,7 +63,9 @@ TEST_F(RealWindowTest, ShowsTheSameClientAreaAsTheHeadlessWindow) {
     const WindowGeometry g = display->geometry(window);
     EXPECT_EQ(g.width, 640);
     EXPECT_EQ(g.height, 480);
-    EXPECT_TRUE(display->iconSize(window).has_value()) << "the window shows no icon";
+    // The icon comes with the first frame, so it may follow the window's appearing a little.
+    EXPECT_TRUE(waitUntil([&] { return display->iconSize(window).has_value(); }, kTimeout))
+        << "the window shows no icon";
     showcase::testing::ShowcaseDriver driver;
     const auto& expected = driver.host().frame(driver.window());
     // The program paints its first frame soon after the window is mapped.

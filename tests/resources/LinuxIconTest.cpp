@@ -22,7 +22,8 @@ TEST(LinuxIcon, EveryEmbeddedSizeDecodesToAVisibleGlyph) {
                                           [](const Pixel& p) { return p.a == 255; });
         EXPECT_GT(opaque, 0) << "the icon is see-through";
     }
-    EXPECT_EQ(embedded_app_icon_all().size(), 5u) << "unexpected embedded icon files";
+    // Each size as a PNG and as the pixels the window takes.
+    EXPECT_EQ(embedded_app_icon_all().size(), 10u) << "unexpected embedded icon files";
 }
 
 }  // namespace

@@ -57,12 +57,21 @@ int layoutHeight(const TextOptions& o, float boxHeight) {
 
 bool isDrawableFontSize(float size) { return size > 0 && size <= 4096; }
 
+namespace {
+// The pixel scale asked for on this thread, kept apart from the thread's cache so that
+// asking does not make the cache: its font map would start loading the font configuration
+// at once (on a thread of Pango's), beside the one start-up loads meanwhile, twice the work.
+thread_local double requestedPixelScale = 1;
+thread_local TextLayoutCache* threadCache = nullptr;
+}  // namespace
+
 TextLayoutCache& TextLayoutCache::forThisThread() {
     thread_local TextLayoutCache cache;
     return cache;
 }
 
-TextLayoutCache::TextLayoutCache() {
+TextLayoutCache::TextLayoutCache() : pixelScale_(requestedPixelScale) {
+    threadCache = this;
     fontMap_ = pango_cairo_font_map_get_default();
     // As the desktop's toolkits draw text: hinted as fontconfig says, with advances hinted
     // to whole pixels (glyph images are placed on whole pixels, so fractional advances
@@ -76,6 +85,7 @@ TextLayoutCache::TextLayoutCache() {
 }
 
 TextLayoutCache::~TextLayoutCache() {
+    threadCache = nullptr;
     forgetAll();
     cairo_font_options_destroy(fontOptions_);
     if (outlineContext_) cairo_destroy(outlineContext_);
@@ -193,7 +203,13 @@ const cairo_path_t& TextLayoutCache::outlineOf(KeptLayout& kept, float fontSize)
 
 TextCacheStats textCacheStats() { return TextLayoutCache::forThisThread().stats(); }
 
-void setTextPixelScale(double scale) { TextLayoutCache::forThisThread().setPixelScale(scale); }
-double textPixelScale() { return TextLayoutCache::forThisThread().pixelScale(); }
+void setTextPixelScale(double scale) {
+    if (!(std::isfinite(scale) && scale > 0))
+        throw std::invalid_argument("text pixel scale " + std::to_string(scale) + " is not a positive number");
+    requestedPixelScale = scale;
+    if (threadCache) threadCache->setPixelScale(scale);
+}
+
+double textPixelScale() { return requestedPixelScale; }
 
 }  // namespace plat::gfx

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -18,11 +19,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "DesktopScale.h"
+#include "DisplayChoice.h"
 #include "LocaleDecimalSymbol.h"
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
+#include "WaylandConnection.h"
 #include "X11DialogFocus.h"
 #include "X11EventWait.h"
 
@@ -81,24 +85,47 @@ void avoidSessionBusAutolaunch() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
-// Only a window system a user can see counts: SDL would otherwise fall back to drawing
-// off-screen, and the program would run on where nobody can reach it. The environment's
-// SDL_VIDEODRIVER still takes precedence over this hint, so it is checked again after start.
-constexpr const char* kVisibleDrivers = "x11,wayland";
-
 bool isVisibleDriver(const char* name) {
     return name && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0);
 }
 
-// Xlib calls this when the connection to the display breaks (the server ended, the session
-// logged out). It must not return, and nothing may touch the display again: running the
-// ordinary exit path would destroy windows through the dead connection, which Xlib answers
-// by waiting for a reply forever. So the process ends here, saying why.
-int displayConnectionLost(Display*) {
-    static const char message[] = "showcase: the connection to the display was lost\n";
-    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+bool isWayland() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+// Only a window system a user can see counts: SDL would otherwise fall back to drawing
+// off-screen, and the program would run on where nobody can reach it. Each that the
+// environment offers is tried in turn (see DisplayChoice.h); an SDL_VIDEODRIVER of the
+// user's own is taken as it stands and checked after start.
+void openVideo() {
+    if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced && *forced) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+        if (!isVisibleDriver(SDL_GetCurrentVideoDriver()))
+            throw std::runtime_error(std::string("cannot open a display: no X11 or Wayland display (SDL chose \"") +
+                                     (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\")");
+        return;
+    }
+    const DisplayChoice choice = chooseDisplays([](const char* name) { return std::getenv(name); });
+    for (const DisplayCandidate& candidate : choice.candidates) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.driver);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
+    }
+    throw std::runtime_error(noDisplayMessage(choice));
+}
+
+// The connection to the display broke (the server or compositor ended, the session logged
+// out). Nothing may touch the display again: on X11 the ordinary exit path would destroy
+// windows through the dead connection, which Xlib answers by waiting for a reply forever.
+// So the process ends here, saying why.
+[[noreturn]] void connectionLost(const std::string& detail) {
+    const std::string message = "showcase: the connection to the display was lost" + detail + "\n";
+    (void)!write(STDERR_FILENO, message.data(), message.size());
     _exit(1);
 }
+
+// Xlib calls this when its connection breaks; it must not return.
+int displayConnectionLost(Display*) { connectionLost(""); }
 
 // Xlib calls this for a request the server refused. A window can be gone before the server
 // gets to a request on it: another program's, whose clipboard request is answered after it
@@ -139,6 +166,7 @@ struct SdlHost::State final : SdlWindowLookup {
     State() : translator(*this, registerWakeEvent()) {}
     ~State() override {
         windows.clear();
+        retired.clear();
         if (anchor) SDL_DestroyWindow(anchor);
     }
 
@@ -159,6 +187,14 @@ struct SdlHost::State final : SdlWindowLookup {
         const auto found = windows.find(id);
         if (found == windows.end()) throw std::invalid_argument("no window with id " + std::to_string(id));
         return *found->second;
+    }
+
+    // SDL reports a broken Wayland connection as a request to quit, as if the user had asked;
+    // the program must instead end at once, failing, as on X11.
+    void checkWaylandConnection() const {
+        if (!wayland) return;
+        if (const std::string reason = wayland->lossReason(); !reason.empty())
+            connectionLost(" (the Wayland compositor: " + reason + ")");
     }
 
     // The window a dialog belongs to, while it exists; null for other windows.
@@ -224,14 +260,23 @@ struct SdlHost::State final : SdlWindowLookup {
                 const double left = limited ? deadline - now() : kWatchedLookMs / 1000.0;
                 got = left <= 0 ? SDL_PollEvent(&event)
                                 : SDL_WaitEventTimeout(&event, std::min(kWatchedLookMs, waitMilliseconds(left)));
+                checkWaylandConnection();
                 if (!got && (!limited || deadline - now() > 0)) continue;
             } else if (!limited) {
-                if (SDL_WaitEvent(&event) == 0) fail("waiting for events failed");
+                if (SDL_WaitEvent(&event) == 0) {
+                    checkWaylandConnection();
+                    fail("waiting for events failed");
+                }
                 got = 1;
             } else {
                 const double left = deadline - now();
                 got = left <= 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, waitMilliseconds(left));
             }
+            checkWaylandConnection();
+            // A window's state changed (activated, resized, shown): its decorations were
+            // drawn anew with it, and show once the window's surface commits.
+            if (got && wayland && event.type == SDL_WINDOWEVENT)
+                for (auto& [id, window] : windows) window->refreshWayland();
             // SDL counts its timeout in whole milliseconds of its own clock, so it can give
             // up a little before our deadline: wait out the rest rather than return early.
             if (!got) {
@@ -260,6 +305,8 @@ struct SdlHost::State final : SdlWindowLookup {
     WatchedDescriptors watched;
     // SDL's window ids grow, so the map's order is creation order.
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
+    // On Wayland, windows the library destroyed, hidden but kept until the host ends (see destroyWindow).
+    std::vector<std::unique_ptr<SdlWindow>> retired;
     SDL_Window* anchor = nullptr;
     SdlEventTranslator translator;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -267,22 +314,25 @@ struct SdlHost::State final : SdlWindowLookup {
     // dialogs (see X11DialogFocus.h); made once the anchor gives the connection.
     std::unique_ptr<X11EventWait> x11Wait;
     std::unique_ptr<X11DialogFocus> x11Focus;
+    // On Wayland, what shows the frames (see WaylandConnection.h); made from the anchor too.
+    std::unique_ptr<WaylandConnection> wayland;
 };
 
-void SdlHost::PrepareEnvironment() { avoidSessionBusAutolaunch(); }
+void SdlHost::PrepareEnvironment(const std::string& applicationId) {
+    avoidSessionBusAutolaunch();
+    // SDL's Wayland driver names the windows' application by this variable (else by the
+    // executable's name), and the compositor finds the desktop entry, and so the icon, by that.
+    if (!applicationId.empty()) setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId.c_str(), 0);
+}
 
 void SdlHost::ReleaseThreadData() { SDL_TLSCleanup(); }
 
-SdlHost::SdlHost() {
+SdlHost::SdlHost(const std::string& applicationId) {
     if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");
     try {
         setHints();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, kVisibleDrivers);
-        PrepareEnvironment();
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
-        if (!isVisibleDriver(SDL_GetCurrentVideoDriver()))
-            throw std::runtime_error(std::string("cannot open a display: no X11 or Wayland display (SDL chose \"") +
-                                     (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + "\")");
+        PrepareEnvironment(applicationId);
+        openVideo();
         XSetIOErrorHandler(displayConnectionLost);
         // A write to a display that has just gone must fail, so that Xlib hears of it and
         // ends the process saying why; by default the write's SIGPIPE ends it silently.
@@ -297,6 +347,12 @@ SdlHost::SdlHost() {
             state_->x11Focus = std::make_unique<X11DialogFocus>(display);
             // After SDL_Init: SDL puts a handler of its own in place there.
             previousErrorHandler = XSetErrorHandler(windowMayBeGone);
+        } else if (isWayland()) {
+            SDL_SysWMinfo info;
+            SDL_VERSION(&info.version);
+            if (!state_->anchor || !SDL_GetWindowWMInfo(state_->anchor, &info) || info.subsystem != SDL_SYSWM_WAYLAND)
+                fail("cannot reach the Wayland connection");
+            state_->wayland = std::make_unique<WaylandConnection>(info.info.wl.display);
         }
     } catch (...) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
@@ -321,18 +377,20 @@ SdlHost::~SdlHost() {
 WindowId SdlHost::createWindow(const WindowOptions& options) {
     SDL_Window* owner = nullptr;
     if (options.owner != kNoWindow) owner = state_->window(options.owner).handle();
-    auto window = std::make_unique<SdlWindow>(options, owner, state_->unitScale);
+    // Wayland scales surfaces by whole numbers; SDL 2 reports no finer scale there.
+    const int bufferScale = std::max(1, static_cast<int>(std::lround(state_->displayScale)));
+    auto window = std::make_unique<SdlWindow>(options, owner, state_->unitScale, state_->wayland.get(), bufferScale);
     const WindowId id = window->id();
     state_->windows.emplace(id, std::move(window));
     return id;
 }
 
 void SdlHost::showWindow(WindowId id) {
-    const SdlWindow& window = state_->window(id);
+    SdlWindow& window = state_->window(id);
     const bool dialog = window.options().kind == WindowKind::Dialog && state_->x11Focus;
     if (dialog && !(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_SHOWN))
         state_->x11Focus->prepareDialog(window.handle(), state_->ownerOf(window));
-    SDL_ShowWindow(window.handle());
+    window.show();
     if (dialog) state_->x11Focus->dialogShown(window.handle());
 }
 
@@ -340,6 +398,18 @@ void SdlHost::destroyWindow(WindowId id) {
     const SdlWindow& window = state_->window(id);
     if (window.options().kind == WindowKind::Dialog && state_->x11Focus)
         state_->x11Focus->dialogClosing(window.handle(), state_->ownerOf(window));
+    if (state_->wayland) {
+        // SDL 2.26 lets go of a decorated (libdecor) window's frame on Wayland without ending
+        // it: the compositor's next word to it (a configure as the focus moves) reaches SDL's
+        // handler with the window's freed data, and the process crashes. A window only
+        // hidden keeps that data alive, so it is kept hidden until the host ends; it is
+        // unknown to the host from now on, so none of its events come through.
+        auto found = state_->windows.find(id);
+        found->second->retire();
+        state_->retired.push_back(std::move(found->second));
+        state_->windows.erase(found);
+        return;
+    }
     state_->windows.erase(id);
 }
 

@@ -1,12 +1,14 @@
 #include "SdlWindow.h"
 
 #include <SDL_surface.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "WaylandPresenter.h"
 #include "WindowOptionsCheck.h"
 #include "plat/host/DirtyRects.h"
 #include "plat/host/DisplayScale.h"
@@ -23,10 +25,18 @@ bool sameLayoutAsFrame(Uint32 format) {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
 }
 
+wl_surface* waylandSurface(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+    return info.info.wl.surface;
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner, double unitScale)
-    : options_(options), unitScale_(unitScale) {
+SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner, double unitScale, WaylandConnection* wayland,
+                     int bufferScale)
+    : options_(options), unitScale_(unitScale), bufferScale_(bufferScale) {
     checkWindowOptions(options);
     const int width = physicalPixels(options.clientWidth, unitScale);
     const int height = physicalPixels(options.clientHeight, unitScale);
@@ -49,16 +59,49 @@ SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner, double uni
     }
     window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!window_) fail("cannot create the window \"" + options.title + "\"");
+    if (wayland) {
+        wl_surface* surface = waylandSurface(window_);
+        if (!surface) {
+            SDL_DestroyWindow(window_);
+            fail("cannot reach the Wayland surface of the window \"" + options.title + "\"");
+        }
+        wayland_ = std::make_unique<WaylandPresenter>(*wayland, surface);
+        pendingOwner_ = owner ? SDL_GetWindowID(owner) : 0;
+        owner = nullptr;
+    }
     // On X11 this sets WM_TRANSIENT_FOR and the modal state, so the window manager keeps the
     // dialog above its owner and does not list it on its own.
     if (owner && SDL_SetWindowModalFor(window_, owner) != 0) {
         SDL_DestroyWindow(window_);
         fail("cannot make the window \"" + options.title + "\" a dialog of its owner");
     }
-    setIcon();
+    // The icon waits for the first frame (see present).
 }
 
-SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+SdlWindow::~SdlWindow() {
+    wayland_.reset();
+    SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::refreshWayland() {
+    if (wayland_) wayland_->refresh();
+}
+
+void SdlWindow::retire() {
+    SDL_HideWindow(window_);
+    wayland_.reset();
+}
+
+void SdlWindow::show() {
+    SDL_ShowWindow(window_);
+    if (!wayland_) return;
+    wayland_->shown();
+    // Keeps the dialog above its owner and out of the task list. An owner not shown has no
+    // role to be a parent: the dialog then stands alone rather than not at all.
+    SDL_Window* owner = pendingOwner_ ? SDL_GetWindowFromID(pendingOwner_) : nullptr;
+    if (owner && !(SDL_GetWindowFlags(owner) & SDL_WINDOW_HIDDEN)) SDL_SetWindowModalFor(window_, owner);
+    pendingOwner_ = 0;
+}
 
 void SdlWindow::clientSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
@@ -92,6 +135,10 @@ void SdlWindow::setIcon() {
 }
 
 void SdlWindow::present(const PixelView& frame, std::span<const IntRect> dirty) {
+    if (wayland_) {
+        wayland_->present(frame, dirty, bufferScale_);
+        return;
+    }
     checkPixelView(frame);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) fail("cannot reach the pixels of the window \"" + options_.title + "\"");
@@ -124,6 +171,10 @@ void SdlWindow::present(const PixelView& frame, std::span<const IntRect> dirty) 
 
     if (fresh) {
         if (SDL_UpdateWindowSurface(window_) != 0) fail("cannot show the window \"" + options_.title + "\"");
+        // Right after the first frame, not before it: SDL sends the window system a long
+        // per pixel (half a megabyte for the largest picture), which the first frame would
+        // otherwise wait behind.
+        if (!options_.icons.empty()) setIcon();
         return;
     }
     if (rects.empty()) return;

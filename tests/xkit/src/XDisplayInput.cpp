@@ -63,6 +63,32 @@ void XDisplay::pressKey(const std::string& keyName) {
     settle(display_);
 }
 
+void XDisplay::addKey(const std::string& keyName) {
+    KeySym symbol = XStringToKeysym(keyName.c_str());
+    if (symbol == NoSymbol) throw std::invalid_argument("no key is named \"" + keyName + "\"");
+    if (XKeysymToKeycode(display_, symbol) != 0) return;
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(display_, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    if (!map) throw std::runtime_error("cannot read the keyboard's mapping");
+    int unused = 0;
+    for (int code = last; code >= first && !unused; --code) {
+        const KeySym* syms = map + static_cast<std::ptrdiff_t>(code - first) * perCode;
+        bool empty = true;
+        for (int i = 0; i < perCode; ++i) empty = empty && syms[i] == NoSymbol;
+        if (empty) unused = code;
+    }
+    XFree(map);
+    if (!unused) throw std::runtime_error("the keyboard has no unused keycode for \"" + keyName + "\"");
+    XChangeKeyboardMapping(display_, unused, 1, &symbol, 1);
+    XSync(display_, False);
+    // Xlib answers from its copy of the mapping until it reads the server's notice of the change.
+    XEvent event;
+    while (XCheckTypedEvent(display_, MappingNotify, &event)) XRefreshKeyboardMapping(&event.xmapping);
+    if (XKeysymToKeycode(display_, symbol) == 0)
+        throw std::runtime_error("the keyboard did not take \"" + keyName + "\"");
+}
+
 void XDisplay::focus(XWindowId window) {
     if (failed(display_, [&] { XSetInputFocus(display_, window, RevertToParent, CurrentTime); }))
         throw std::runtime_error("cannot give the keyboard to window " + std::to_string(window));

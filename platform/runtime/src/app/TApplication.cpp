@@ -9,6 +9,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "app/WindowIcons.h"
 #include "plat/controls/Registration.h"
@@ -29,6 +32,28 @@ namespace {
 std::vector<std::function<void()>>& startupHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
+}
+
+// Whether this process may run on one processor only (pinned, or a machine with one).
+bool runsOnOneCore() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
+#else
+    return false;
+#endif
+}
+
+// A host opened on this thread, handed over the way one opened on a thread of its own is.
+std::future<std::unique_ptr<host::Host>> openedHere(const std::function<std::unique_ptr<host::Host>()>& open) {
+    std::promise<std::unique_ptr<host::Host>> opened;
+    try {
+        opened.set_value(open());
+    } catch (...) {
+        opened.set_exception(std::current_exception());
+    }
+    return opened.get_future();
 }
 
 // The application object is made before main() and released after it.
@@ -104,17 +129,27 @@ void TApplication::startOpeningHost() {
     // two threads; the library's objects all stay on this thread.
     gfx::settleTextLanguage();
     if (!openHost_) {
+        // The program's desktop entry, as linked in with its icons.
+        std::string applicationId(resources::find("app-id"));
         // The environment cannot change safely while other threads read it: now, before they start.
-        host::SdlHost::PrepareEnvironment();
-        openHost_ = [] {
+        host::SdlHost::PrepareEnvironment(applicationId);
+        // On one processor nothing would run beside the opening, and it would cost more: once
+        // a process has a second thread, the C library locks a stream for every character
+        // read, and the window system reads its half-megabyte compose table that way (about
+        // 4 ms more). So there the display opens first, on this thread, before any other starts.
+        if (runsOnOneCore())
+            opening_ = openedHere([applicationId] {
+                return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>(applicationId));
+            });
+        openHost_ = [applicationId] {
             struct ThreadEnd {
                 ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
             } threadEnd;  // the opening thread ends once the host is open, or could not be
-            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>());
+            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>(applicationId));
         };
     }
     services_.animations = &animations_;
-    opening_ = std::async(std::launch::async, openHost_);
+    if (!opening_.valid()) opening_ = std::async(std::launch::async, openHost_);
     // The font configuration and the window's icons need neither the display nor the
     // library's objects: only fontconfig and the embedded data.
     preparing_ = std::jthread([this] {
@@ -187,6 +222,14 @@ void TApplication::releaseReadStyleTexts(const TForm& form) {
             ReleaseReadOnlyPages(resources::find(book->StyleResource()));
 }
 
+// The window's books wait until its first frame is on the screen (it needs none of them in
+// its own look), so reading them stays off the way there; then they are read, before the
+// user can switch to one, and their texts let go.
+void TApplication::ReadPendingBooks() {
+    TStyleBook::ReadPendingBooks();
+    for (const TForm* form : forms_) releaseReadStyleTexts(*form);
+}
+
 void TApplication::ShowMainForm() {
     // A paint that throws is reported like one in the loop, once there is a window to report it over.
     std::exception_ptr paintFailure;
@@ -218,6 +261,7 @@ void TApplication::ShowMainForm() {
 // What start-up only needed for a while (the texts read, the parsing on the way) is given
 // back once the first frame is on the screen. A later book read takes fresh blocks.
 void TApplication::ReleaseStartupMemory() {
+    ReadPendingBooks();
     notation::ReleaseKeptBlocks();
     ReleaseKeptObjectBlocks();
 #ifdef __GLIBC__

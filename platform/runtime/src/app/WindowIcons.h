@@ -5,7 +5,7 @@
 
 namespace plat {
 
-// The application icon's pictures ("icon-256.png" … "icon-16.png" among the linked
+// The application icon's pictures ("icon-256.argb" … "icon-16.argb" among the linked
 // resources), largest first; none when the program carries no icon.
 std::vector<host::IconImage> loadWindowIcons();
 

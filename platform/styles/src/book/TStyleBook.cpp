@@ -27,6 +27,18 @@ std::mutex& loadedBooksGuard() {
     return *guard;
 }
 
+// Books loaded from a definition whose text waits to be read, with their guard (books are
+// made on more than one thread in tests).
+std::vector<TStyleBook*>& pendingBooks() {
+    static auto* books = new std::vector<TStyleBook*>;
+    return *books;
+}
+
+std::mutex& pendingBooksGuard() {
+    static auto* guard = new std::mutex;
+    return *guard;
+}
+
 bool matchesKey(const TElement& e, std::string_view key) {
     return equalsIgnoringAsciiCase(e.StyleName(), key) && !e.InheritsFrom(TStyleDescription::StaticClass());
 }
@@ -61,6 +73,7 @@ const ClassInfo& TStyleBook::StaticClass() {
 TStyleBook::TStyleBook(TComponent* owner) : TElement(owner) {}
 
 TStyleBook::~TStyleBook() {
+    setPending(false);
     listLoaded(false);
     // Out of the list first: a follower letting go calls back to be removed.
     const std::vector<styles::IStyleBookFollower*> followers = std::move(followers_);
@@ -69,6 +82,8 @@ TStyleBook::~TStyleBook() {
 }
 
 void TStyleBook::AddFollower(styles::IStyleBookFollower& follower) {
+    // Read before it follows: a text read later would restyle its window at any moment.
+    readIfPending();
     if (std::find(followers_.begin(), followers_.end(), &follower) == followers_.end()) followers_.push_back(&follower);
 }
 
@@ -81,7 +96,38 @@ void TStyleBook::textChanged() const {
     for (styles::IStyleBookFollower* f : followers) f->StyleBookChanged(*this);
 }
 
-const std::vector<const TStyleBook*>& TStyleBook::LoadedBooks() { return loadedBooks(); }
+const std::vector<const TStyleBook*>& TStyleBook::LoadedBooks() {
+    ReadPendingBooks();
+    return loadedBooks();
+}
+
+void TStyleBook::ReadPendingBooks() {
+    std::vector<TStyleBook*> books;
+    {
+        const std::lock_guard lock(pendingBooksGuard());
+        books = pendingBooks();
+    }
+    for (TStyleBook* book : books) book->readIfPending();
+}
+
+std::size_t TStyleBook::PendingBookCount() {
+    const std::lock_guard lock(pendingBooksGuard());
+    return pendingBooks().size();
+}
+
+void TStyleBook::setPending(bool pending) {
+    if (pending == pendingRead_) return;
+    pendingRead_ = pending;
+    const std::lock_guard lock(pendingBooksGuard());
+    auto& books = pendingBooks();
+    if (pending) books.push_back(this);
+    else books.erase(std::remove(books.begin(), books.end(), this), books.end());
+}
+
+void TStyleBook::readPending() {
+    setPending(false);
+    readResource();
+}
 
 void TStyleBook::SetPlatformWarning(std::function<void(const std::string&)> show) { platformWarning() = std::move(show); }
 
@@ -89,17 +135,18 @@ void TStyleBook::SetStyleResource(const std::string& key) {
     if (key == styleResource_) return;
     styleResource_ = key;
     if (IsLoading()) {
-        pendingRead_ = true;
+        loadedKey_ = true;
         return;
     }
+    setPending(false);
     readResource();
 }
 
 void TStyleBook::Loaded() {
     TElement::Loaded();
-    if (!pendingRead_) return;
-    pendingRead_ = false;
-    readResource();
+    if (!loadedKey_) return;
+    loadedKey_ = false;
+    setPending(true);
 }
 
 void TStyleBook::readResource() {
@@ -126,6 +173,10 @@ bool TStyleBook::takeText(std::string_view text, bool keepOnRefusal) {
             if (tell) book.textChanged();
         }
     } tell{*this};
+    // A text given replaces the one that waited; one that may be refused keeps the old,
+    // so that is read first.
+    if (keepOnRefusal) readIfPending();
+    setPending(false);
     const auto refused = [&](int line, std::string message) {
         if (keepOnRefusal) {
             tell.tell = false;
@@ -175,6 +226,7 @@ bool TStyleBook::takeText(std::string_view text, bool keepOnRefusal) {
 
 std::string TStyleBook::TitleName() const {
     if (titleFallback_.empty()) return {};
+    readIfPending();
     if (root_)
         for (const TElement* child : root_->Children())
             if (child->InheritsFrom(TStyleDescription::StaticClass()))
@@ -184,6 +236,7 @@ std::string TStyleBook::TitleName() const {
 }
 
 void TStyleBook::Clear() {
+    setPending(false);
     clearTree();
     textChanged();
 }
@@ -208,6 +261,7 @@ void TStyleBook::listLoaded(bool listed) {
 }
 
 TElement* TStyleBook::FindStyle(std::string_view key) const {
+    readIfPending();
     if (!root_ || key.empty()) return nullptr;
     // First the style objects themselves, in text order.
     for (TElement* child : root_->Children())

@@ -99,6 +99,9 @@ public:
     void click(XWindowId window, int x, int y, unsigned button = 1);
     // A key by its X name ("Return", "Escape", "Tab"), pressed and let go.
     void pressKey(const std::string& keyName);
+    // Puts the key (an X name such as "dead_acute") on a keycode the keyboard leaves
+    // unused, as a user's layout with that key has it; nothing when the keyboard has it.
+    void addKey(const std::string& keyName);
 
     // Whether some program holds the clipboard (the CLIPBOARD selection).
     bool clipboardHasOwner();

@@ -3,7 +3,8 @@
 //
 // One SdlHost at a time per process: SDL's video state is global. Constructing a second
 // while one lives throws std::logic_error; failing to reach a display throws
-// std::runtime_error with SDL's reason.
+// std::runtime_error naming what was tried (DISPLAY, then WAYLAND_DISPLAY, as the
+// environment offers them).
 //
 // Pen input: SDL2 has no pen events, so this host never reports Pen* events (a pen reaches
 // the program as the mouse or as touch, whichever the window system makes of it).
@@ -13,10 +14,15 @@
 // Dialogs on X11: typed, modal and timed as window managers expect, so they open with the
 // keyboard; without a window manager the host moves the keyboard itself (to a dialog when
 // it opens, back to its owner when it closes, to a window pressed while it lacks it).
+// On Wayland: frames go through the compositor's shared memory at the output's whole-number
+// scale; a dialog becomes its owner's child once both are shown; a destroyed window is
+// hidden and kept until the host ends (SDL 2.26 cannot end a decorated one safely); a lost
+// compositor ends the process with code 1, as a lost X server does.
 // It may be made on another thread than the one using it, as long as only one uses it at a
 // time (handed over with a join or a future).
 
 #include <memory>
+#include <string>
 
 #include "plat/host/Host.h"
 
@@ -24,7 +30,9 @@ namespace plat::host {
 
 class SdlHost final : public Host {
 public:
-    SdlHost();
+    // `applicationId`: the program's desktop entry without ".desktop" (org.example.App), by
+    // which a Wayland compositor finds the program's name and icon; empty: the executable's name.
+    explicit SdlHost(const std::string& applicationId = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -32,8 +40,8 @@ public:
     // The changes to the process environment that opening the display needs. The
     // constructor makes them too; a program that makes the host on another thread calls this
     // first, before any other thread runs, since the environment is not safe to change
-    // while other threads may read it.
-    static void PrepareEnvironment();
+    // while other threads may read it. Give it the same application id as the constructor.
+    static void PrepareEnvironment(const std::string& applicationId = {});
     // Frees what SDL keeps for the calling thread (its error text), which SDL frees by
     // itself only for threads it started: for a thread that made the host, or failed to,
     // and ends before the process does.

@@ -88,6 +88,9 @@ public:
     // Gives back what only start-up needed: the blocks kept for reading more style texts
     // and trees, and the heap's free pages. Run() does so once the first frame is shown.
     void ReleaseStartupMemory();
+    // Reads the books the window's definition named and the first frame did not need
+    // (ReleaseStartupMemory does this first).
+    void ReadPendingBooks();
 
     // Destroys the windows and everything they own, then lets go of the window system.
     // Run() ends with it, so nothing of the windows is left for static destruction.

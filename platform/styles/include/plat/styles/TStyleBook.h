@@ -38,8 +38,9 @@ public:
     explicit TStyleBook(TComponent* owner);
     ~TStyleBook() override;
 
-    // The key of the embedded style text (plat::resources). Read when set, or once loading
-    // is complete if set while the book is being loaded.
+    // The key of the embedded style text (plat::resources). Read when set; set while the
+    // book is being loaded (a window's definition), read when the book is first asked for
+    // its content or followed, or by ReadPendingBooks(), whichever comes first.
     const std::string& StyleResource() const { return styleResource_; }
     void SetStyleResource(const std::string& key);
 
@@ -63,17 +64,26 @@ public:
     void RemoveFollower(styles::IStyleBookFollower& follower);
 
     // The outermost object of the text; null when the book is empty.
-    const TElement* Root() const { return root_.get(); }
-    bool IsEmpty() const { return !root_; }
+    const TElement* Root() const {
+        readIfPending();
+        return root_.get();
+    }
+    bool IsEmpty() const { return Root() == nullptr; }
     // The style object for a key: first the direct children of the outermost object in
     // text order, then depth first through every child that is not a styled control.
     // Keys compare ignoring ASCII case; the style description never matches.
     TElement* FindStyle(std::string_view key) const;
 
     // Why the last text was refused; nullopt when it was taken.
-    const std::optional<LoadFault>& LastError() const { return lastError_; }
+    const std::optional<LoadFault>& LastError() const {
+        readIfPending();
+        return lastError_;
+    }
     // Properties of the last text that were not known or whose values were not taken.
-    const std::vector<LoadFault>& Skipped() const { return skipped_; }
+    const std::vector<LoadFault>& Skipped() const {
+        readIfPending();
+        return skipped_;
+    }
 
     // Shows the user why a style text meant for other platforms was refused; the application
     // sets it (a message box). Without one the refusal is only kept in LastError().
@@ -83,12 +93,24 @@ public:
     // style is not among them.
     static const std::vector<const TStyleBook*>& LoadedBooks();
 
+    // Reads every book whose text is still waiting (see StyleResource). A window needs
+    // none of them for its first frame in its own look; reading them after it keeps them
+    // off the way to the screen, and a first switch to a book fast.
+    static void ReadPendingBooks();
+    // How many books wait to be read.
+    static std::size_t PendingBookCount();
+
 protected:
     void Loaded() override;
 
 private:
     friend const TStyleBook& styles::DefaultStyle();
     void readResource();
+    void readIfPending() const {
+        if (pendingRead_) const_cast<TStyleBook*>(this)->readPending();
+    }
+    void readPending();
+    void setPending(bool pending);
     bool takeText(std::string_view text, bool keepOnRefusal);
     void refuse(int line, std::string message);
     void listLoaded(bool listed);
@@ -100,7 +122,8 @@ private:
     std::unique_ptr<TElement> root_;
     std::optional<LoadFault> lastError_;
     std::vector<LoadFault> skipped_;
-    bool pendingRead_ = false;
+    bool loadedKey_ = false;    // the key came while loading
+    bool pendingRead_ = false;  // its text waits to be read (among pendingBooks())
     bool unlisted_ = false;  // the default style stays out of LoadedBooks()
     std::vector<styles::IStyleBookFollower*> followers_;
 };
