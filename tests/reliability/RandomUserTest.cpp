@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -35,6 +37,62 @@ TEST(RandomUser, SeededSessionsKeepEveryRuleOfTheWindow) {
             ASSERT_EQ(broken, "") << "step " << steps << ": " << action;
         }
         EXPECT_GT(steps, 500);
+    }
+}
+
+// What a client of the accessibility bus may ask, at random: any kind, any node, any index,
+// offset, number or text.
+plat::host::AccessRequest randomRequest(std::mt19937& random) {
+    plat::host::AccessRequest r;
+    r.kind = static_cast<plat::host::AccessRequestKind>(random() % 10);
+    r.node = random() % 60;
+    r.index = static_cast<int>(random() % 12) - 2;
+    r.offset = static_cast<int>(random() % 24) - 3;
+    r.end = static_cast<int>(random() % 24) - 3;
+    const double numbers[] = {-50, 0, 30, 99.5, 100, 1e30, std::nan(""), std::numeric_limits<double>::infinity()};
+    r.number = numbers[random() % std::size(numbers)];
+    r.x = static_cast<float>(random() % 700) - 30;
+    r.y = static_cast<float>(random() % 520) - 30;
+    const char* texts[] = {"", "a", "Hello", "\xC3\xA9t\xC3\xA9", "&&x", "\xFF\xFE"};
+    r.text = texts[random() % std::size(texts)];
+    return r;
+}
+
+// The user and an assistive client at once: every request is answered, the window keeps
+// its rules, and the model stays one tree whose children name their parents.
+TEST(RandomUser, AnAssistiveClientBesideTheUserKeepsEveryRule) {
+    for (std::uint32_t seed : {5u, 6u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        fuzzing::UserSession session;
+        plat::host::HeadlessHost& host = session.driver().host();
+        host.setAccessibilityListening(true);
+        std::mt19937 random(seed);
+        const std::vector<std::uint8_t> bytes = script(seed, 3000);
+        fuzzing::ByteStream stream(bytes);
+        for (int steps = 0; !stream.empty() && !plat::Application->Terminated(); ++steps) {
+            const std::string action = session.step(stream);
+            const plat::host::AccessRequest request = randomRequest(random);
+            const std::uint64_t serial = host.requestAccess(session.driver().window(), request);
+            plat::Application->ProcessMessages();
+            ASSERT_TRUE(host.accessAnswer(serial)) << "step " << steps << ": request " << static_cast<int>(request.kind);
+            ASSERT_EQ(session.check(), "") << "step " << steps << ": " << action << ", request "
+                                           << static_cast<int>(request.kind) << " on " << request.node;
+            const plat::host::WindowId w = session.driver().window();
+            std::size_t reached = 0;
+            std::vector<plat::host::AccessId> open{host.accessRoot(w)};
+            while (!open.empty()) {
+                const plat::host::AccessNode* n = host.accessNode(w, open.back());
+                open.pop_back();
+                ASSERT_NE(n, nullptr) << "step " << steps;
+                ++reached;
+                for (plat::host::AccessId c : n->children) {
+                    ASSERT_NE(host.accessNode(w, c), nullptr) << "step " << steps;
+                    EXPECT_EQ(host.accessNode(w, c)->parent, n->id);
+                    open.push_back(c);
+                }
+            }
+            ASSERT_EQ(reached, host.accessNodeCount(w)) << "step " << steps;
+        }
     }
 }
 

@@ -81,6 +81,7 @@ void HeadlessHost::destroyWindow(WindowId window) {
     state(window);
     windows_.erase(window);
     buttonsHeld_.erase(window);
+    access_.erase(window);
 }
 
 void HeadlessHost::setTitle(WindowId window, const std::string& title) { state(window).options.title = title; }

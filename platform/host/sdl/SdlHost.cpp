@@ -15,17 +15,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "AtspiBridge.h"
 #include "DesktopScale.h"
 #include "DisplayChoice.h"
 #include "LocaleDecimalSymbol.h"
 #include "SdlEventTranslator.h"
 #include "SdlWindow.h"
+#include "SessionBusProbe.h"
 #include "WaylandConnection.h"
 #include "X11DialogFocus.h"
 #include "X11EventWait.h"
@@ -77,11 +81,22 @@ void ignoreUnusedEvents() {
 // costs a fork and exec where dbus-launch is missing (1-2 ms) and leaves a daemon running
 // where it is present. An input method cannot be reached through a bus that did not exist
 // before, so in that case the bus is declared absent instead.
+//
+// A bus that takes the connection and never answers would hold SDL for ever (it waits for
+// the bus's answer without a limit): a bus silent for this long is declared absent too.
+constexpr int kSessionBusAnswerMs = 100;
+
 void avoidSessionBusAutolaunch() {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address && *address) return;
+    if (address && *address) {
+        if (std::strncmp(address, "disabled:", 9) != 0 && !sessionBusAnswers(address, kSessionBusAnswerMs))
+            setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        return;
+    }
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-    if (runtimeDir && *runtimeDir && access((std::string(runtimeDir) + "/bus").c_str(), F_OK) == 0) return;
+    const std::string standard = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
+    if (!standard.empty() && access(standard.c_str(), F_OK) == 0 && sessionBusAnswers("unix:path=" + standard, kSessionBusAnswerMs))
+        return;
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
@@ -165,6 +180,8 @@ Display* x11Connection(SDL_Window* window) {
 struct SdlHost::State final : SdlWindowLookup {
     State() : translator(*this, registerWakeEvent()) {}
     ~State() override {
+        // First: its thread may be posting to us.
+        bridge.reset();
         windows.clear();
         retired.clear();
         if (anchor) SDL_DestroyWindow(anchor);
@@ -316,10 +333,35 @@ struct SdlHost::State final : SdlWindowLookup {
     std::unique_ptr<X11DialogFocus> x11Focus;
     // On Wayland, what shows the frames (see WaylandConnection.h); made from the anchor too.
     std::unique_ptr<WaylandConnection> wayland;
+
+    // The accessibility bus, reached once the first frame is on the screen; what its clients
+    // ask waits here for the loop.
+    std::unique_ptr<AtspiBridge> bridge;
+    bool bridgeStarted = false;
+    std::mutex postedMutex;
+    std::deque<Event> posted;
+
+    void wake() {
+        SDL_Event event{};
+        event.type = translator.wakeEventType();
+        SDL_PushEvent(&event);
+        // After the push, so a wait woken by the pipe finds the event.
+        if (x11Wait) x11Wait->wake();
+    }
+
+    bool takePosted(Event& out) {
+        std::lock_guard lock(postedMutex);
+        if (posted.empty()) return false;
+        out = std::move(posted.front());
+        posted.pop_front();
+        return true;
+    }
 };
 
 void SdlHost::PrepareEnvironment(const std::string& applicationId) {
-    avoidSessionBusAutolaunch();
+    // Once per process: the constructor asks again on the thread it runs on.
+    static std::atomic<bool> prepared{false};
+    if (!prepared.exchange(true)) avoidSessionBusAutolaunch();
     // SDL's Wayland driver names the windows' application by this variable (else by the
     // executable's name), and the compositor finds the desktop entry, and so the icon, by that.
     if (!applicationId.empty()) setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId.c_str(), 0);
@@ -411,6 +453,7 @@ void SdlHost::destroyWindow(WindowId id) {
         return;
     }
     state_->windows.erase(id);
+    if (state_->bridge) state_->bridge->windowGone(id);
 }
 
 void SdlHost::setTitle(WindowId window, const std::string& title) {
@@ -427,12 +470,36 @@ void SdlHost::resizeWindow(WindowId window, int width, int height) {
 
 void SdlHost::present(WindowId window, const PixelView& frame, std::span<const IntRect> dirty) {
     state_->window(window).present(frame, dirty);
+    if (state_->bridgeStarted) return;
+    // Off the way to the first frame: the bus is looked for once it is shown.
+    state_->bridgeStarted = true;
+    // The state, not the host: the bridge goes first when the state goes.
+    state_->bridge = std::make_unique<AtspiBridge>([state = state_.get()](Event e) {
+        {
+            std::lock_guard lock(state->postedMutex);
+            state->posted.push_back(std::move(e));
+        }
+        state->wake();
+    });
+}
+
+bool SdlHost::accessibilityWanted() const { return state_->bridge && state_->bridge->wanted(); }
+
+void SdlHost::updateAccessibility(WindowId window, const AccessUpdate& update) {
+    if (!state_->bridge) return;
+    SdlWindow& w = state_->window(window);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(w.handle(), &x, &y);
+    const double unitsToScreen = state_->displayScale / state_->unitScale;
+    state_->bridge->update(window, update, static_cast<int>(std::lround(x * unitsToScreen)),
+                           static_cast<int>(std::lround(y * unitsToScreen)), state_->displayScale);
 }
 
 bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
     if (timeoutSeconds && std::isnan(*timeoutSeconds)) throw std::invalid_argument("waitEvent timeout is NaN");
     const bool limited = timeoutSeconds && std::isfinite(*timeoutSeconds);
     const double deadline = limited ? now() + *timeoutSeconds : 0;
+    if (state_->takePosted(out)) return true;
     if (!state_->x11Wait) return state_->waitInSdl(out, limited, deadline);
     // On X11 SDL only ever looks for events here, and never sleeps itself (X11EventWait.h says why).
     X11EventWait& sleeper = *state_->x11Wait;
@@ -454,7 +521,7 @@ bool SdlHost::waitEvent(Event& out, std::optional<double> timeoutSeconds) {
             SDL_PushEvent(&quit);
         }
         // What SDL holds is older than what a pump would add.
-        if (takeQueued()) return true;
+        if (takeQueued() || state_->takePosted(out)) return true;
         SDL_PumpEvents();
         if (takeQueued()) return true;
         int timeoutMs = -1;
@@ -478,13 +545,7 @@ void SdlHost::watchDescriptor(int fd) { state_->watched.watch(fd); }
 
 void SdlHost::unwatchDescriptor(int fd) { state_->watched.unwatch(fd); }
 
-void SdlHost::wake() {
-    SDL_Event event{};
-    event.type = state_->translator.wakeEventType();
-    SDL_PushEvent(&event);
-    // After the push, so a wait woken by the pipe finds the event.
-    if (state_->x11Wait) state_->x11Wait->wake();
-}
+void SdlHost::wake() { state_->wake(); }
 
 double SdlHost::now() const { return state_->now(); }
 

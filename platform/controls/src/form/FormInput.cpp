@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "access/AccessPublisher.h"
 #include "form/FormTree.h"
 #include "form/KeyMap.h"
 #include "gestures/GestureEngine.h"
@@ -100,6 +101,10 @@ gfx::PointF TForm::toClient(const host::Event& e) const { return {e.x, e.y}; }
 
 void TForm::HandleEvent(const host::Event& e, bool modal) {
     using host::EventType;
+    if (e.type == EventType::AccessRequest) return access_->perform(e.access, modal);
+    access_->touch();
+    if (e.type == EventType::FocusGained || e.type == EventType::FocusLost)
+        access_->windowActivated(e.type == EventType::FocusGained);
     switch (gestures_->Follow(e, modal)) {
         case GestureEngine::Outcome::Pass: break;
         case GestureEngine::Outcome::Held: return;

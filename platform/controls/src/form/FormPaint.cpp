@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "access/AccessPublisher.h"
 #include "menu/MenuBar.h"
 #include "plat/controls/TForm.h"
 #include "plat/graphics/Brush.h"
@@ -28,6 +29,8 @@ private:
 }  // namespace
 
 void TForm::InvalidateRect(const gfx::RectF& area) {
+    // What is drawn anew may read anew.
+    if (access_) access_->touch();
     if (!canvas_) return;
     const gfx::RectF window{0, 0, static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
     // A pixel of anti-aliasing on either side.
@@ -64,6 +67,8 @@ bool TForm::PaintPending() {
     Host()->present(window_, view, whole ? std::span<const host::IntRect>{} : std::span<const host::IntRect>{rects});
     return true;
 }
+
+void TForm::PublishAccessibility() { access_->publish(); }
 
 bool TForm::PaintAhead() {
     if (!canvas_ || window_ != host::kNoWindow) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "access/AccessPublisher.h"
 #include "form/FormTree.h"
 #include "gestures/GestureEngine.h"
 #include "menu/MenuBar.h"
@@ -49,7 +50,8 @@ TForm::TForm(TComponent* owner, WindowServices services)
     : TStyledControl(owner),
       services_(std::move(services)),
       formFactor_(std::make_unique<TFormFactor>()),
-      gestures_(std::make_unique<GestureEngine>(*this)) {
+      gestures_(std::make_unique<GestureEngine>(*this)),
+      access_(std::make_unique<access::AccessPublisher>(*this)) {
     if ((formOwner_ = dynamic_cast<IFormOwner*>(owner)) && !services_.host) services_ = formOwner_->FormServices();
     SetSize(640, 480);
 }

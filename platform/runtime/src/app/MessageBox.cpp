@@ -49,9 +49,15 @@ gfx::RectF MessageBox::buttonRect() const {
     return {w - kMargin - kButtonWidth, h - 12 - kButtonHeight, w - kMargin, h - 12};
 }
 
+gfx::RectF MessageBox::textRect() const {
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    return {kMargin, kMargin, w - kMargin, h - kButtonHeight - 24};
+}
+
 void MessageBox::handle(const host::Event& e) {
     using host::EventType;
     switch (e.type) {
+        case EventType::AccessRequest: answerAccess(e.access); break;
         case EventType::CloseRequested: closed_ = true; break;
         case EventType::Exposed: needsPaint_ = true; break;
         case EventType::KeyDown:
@@ -81,13 +87,14 @@ void MessageBox::handle(const host::Event& e) {
 }
 
 void MessageBox::paint() {
+    publishAccess();
     if (!needsPaint_ || closed_) return;
     needsPaint_ = false;
     gfx::Canvas& c = *canvas_;
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     c.clear(kFace);
     c.fillRect({0, h - kButtonHeight - 24, w, h}, gfx::Brush::solid(kFooter));
-    c.fillText({kMargin, kMargin, w - kMargin, h - kButtonHeight - 24}, text_, gfx::Font{}, kText, boxText());
+    c.fillText(textRect(), text_, gfx::Font{}, kText, boxText());
     const gfx::RectF b = buttonRect();
     c.fillRect(b, 4, 4, gfx::Corners::All, gfx::Brush::solid(pressed_ ? kButtonDown : hot_ ? kButtonHot : kButton));
     gfx::TextOptions centred;

@@ -24,6 +24,10 @@ public:
 
 private:
     gfx::RectF buttonRect() const;
+    gfx::RectF textRect() const;
+    // Its model for assistive technology: a modal dialog holding the text and OK.
+    void publishAccess();
+    void answerAccess(const host::AccessRequest& request);
 
     host::Host& host_;
     std::string text_;
@@ -33,6 +37,7 @@ private:
     bool closed_ = false;
     bool pressed_ = false, hot_ = false;
     bool needsPaint_ = true;
+    bool accessSent_ = false;
 };
 
 }  // namespace plat

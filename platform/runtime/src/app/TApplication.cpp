@@ -326,6 +326,7 @@ void TApplication::paintAll() {
         TForm* f = forms_[i];
         try {
             if (f->Visible()) f->PaintPending();
+            f->PublishAccessibility();
         } catch (const std::exception& e) {
             HandleException(e);
         }

@@ -25,6 +25,9 @@ class MenuBar;
 class TGestureManager;
 class TDropDown;
 class GestureEngine;
+namespace access {
+class AccessPublisher;
+}
 
 enum class TDeviceKind : unsigned char { dkDesktop, dkiPhone, dkiPad };
 PLAT_ENUM_NAMES(TDeviceKind, "dkDesktop", "dkiPhone", "dkiPad");
@@ -135,6 +138,10 @@ public:
     // What the next paint will draw.
     const DamageRegion& Damage() const { return damage_; }
 
+    // Sends the window's accessibility model to the host where someone listens: what
+    // changed since the last time, and the answers to the requests carried out.
+    void PublishAccessibility();
+
     // Called when the user asks to close the window; the application ends when the main form closes.
     std::function<void(TForm&)> OnCloseRequested;
 
@@ -216,6 +223,7 @@ private:
     DamageRegion damage_;
     std::optional<std::uint32_t> uncovered_ = uncoveredColor();
     std::unique_ptr<GestureEngine> gestures_;  // strokes and touch panning over the window
+    std::unique_ptr<access::AccessPublisher> access_;
 };
 
 }  // namespace plat

@@ -140,7 +140,32 @@ public:
 
     void setDecimalSymbol(std::string symbol) { decimalSymbol_ = std::move(symbol); }
 
+    // Accessibility: nobody listens until the test says so. The windows' models are kept
+    // as the updates leave them; requests go in as a client's would.
+    bool accessibilityWanted() const override { return accessListening_; }
+    void updateAccessibility(WindowId window, const AccessUpdate& update) override;
+    // A listener arrives or leaves; the loop is woken as a bus would wake it.
+    void setAccessibilityListening(bool listening);
+    AccessId accessRoot(WindowId window) const;
+    AccessId accessFocus(WindowId window) const;
+    // The node as the updates left it, or null.
+    const AccessNode* accessNode(WindowId window, AccessId id) const;
+    std::size_t accessNodeCount(WindowId window) const;
+    // The events sent since the last call, in order.
+    std::vector<AccessEvent> takeAccessEvents(WindowId window);
+    std::uint64_t accessUpdateCount() const { return accessUpdates_; }
+    // Queues the request (its serial is given here) and returns the serial.
+    std::uint64_t requestAccess(WindowId window, AccessRequest request);
+    // The window's answer to a request; none while it is not answered.
+    std::optional<AccessAnswer> accessAnswer(std::uint64_t serial) const;
+
 private:
+    struct AccessModel {
+        AccessId root = kNoAccessNode, focus = kNoAccessNode;
+        std::map<AccessId, AccessNode> nodes;
+        std::vector<AccessEvent> events;
+    };
+
     struct WindowState {
         WindowOptions options;
         bool shown = false;
@@ -170,6 +195,10 @@ private:
     std::string clipboard_;
     std::string primary_;
     std::string decimalSymbol_ = ".";
+    bool accessListening_ = false;
+    std::map<WindowId, AccessModel> access_;
+    std::map<std::uint64_t, AccessAnswer> accessAnswers_;
+    std::uint64_t accessSerial_ = 0, accessUpdates_ = 0;
 };
 
 }  // namespace plat::host

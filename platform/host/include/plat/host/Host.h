@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "plat/host/Access.h"
 #include "plat/host/Keys.h"
 
 namespace plat::host {
@@ -78,6 +79,7 @@ enum class EventType : std::uint8_t {
     PenUp,
     Wake,  // posted by wake() from the loop's own thread or a timer
     DescriptorReady,  // descriptor: a watched descriptor has something to read; no window
+    AccessRequest,  // access: what an assistive technology asks of a node of the window
 };
 
 struct Event {
@@ -95,6 +97,7 @@ struct Event {
     std::string text;           // TextInput
     int descriptor = -1;        // DescriptorReady
     double time = 0;            // when the window system saw it, in seconds (0: not told)
+    AccessRequest access;       // AccessRequest
 };
 
 class Host {
@@ -151,6 +154,15 @@ public:
     // window's frame is physicalPixels(client size) pixels wide and high, and the dirty
     // rectangles given with it are in those pixels (see DisplayScale.h).
     virtual double displayScale() const { return 1; }
+
+    // Whether an assistive technology listens now; windows build and send their model
+    // (Access.h) only then. A host without one never listens.
+    virtual bool accessibilityWanted() const { return false; }
+    // A window's model changed; its requests come back as AccessRequest events.
+    virtual void updateAccessibility(WindowId window, const AccessUpdate& update) {
+        (void)window;
+        (void)update;
+    }
 };
 
 }  // namespace plat::host

@@ -76,6 +76,9 @@ public:
     // itself; 1 where neither is published. Windows open at their logical size times it;
     // pointer, wheel and touch positions and sizes come back logical.
     double displayScale() const override;
+    // Through the accessibility bus (AT-SPI), found once the first frame is presented.
+    bool accessibilityWanted() const override;
+    void updateAccessibility(WindowId window, const AccessUpdate& update) override;
 
 private:
     struct State;
