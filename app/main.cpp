@@ -5,6 +5,8 @@
 #include "ReviewSheet.h"
 #include "StyleWorkbench.h"
 #include "Unit1.h"
+#include "plat/core/Resources.h"
+#include "plat/host/SdlHost.h"
 #include "plat/runtime/TApplication.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parse.line.sheet) return showcase::writeReviewSheet(parse.line);
+    // The window system the program runs on: the real one.
+    plat::Application->OpenHostWith(plat::host::SdlHost::Opener(std::string(plat::resources::find("app-id"))));
     // The window's own life: three calls, with a style author's books put in once it is built.
     std::optional<showcase::StyleWorkbench> workbench;
     if (!parse.line.styles.empty()) {

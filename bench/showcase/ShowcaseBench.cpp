@@ -22,9 +22,9 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_ClickFirstFrame(benchmark::State& state) {
     ShowcaseDriver driver;
     auto& f = driver.form();
-    const auto at = driver.centreOf(*f.CheckBox2);
+    const auto at = f.ClientToWindow(driver.centreOf(*f.CheckBox2));
     for (auto _ : state) {
-        driver.host().click(driver.window(), at.x, at.y + driver.menuHeight());
+        driver.host().click(driver.window(), at.x, at.y);
         plat::Application->ProcessMessages();
     }
 }

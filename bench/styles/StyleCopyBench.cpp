@@ -39,7 +39,7 @@ BENCHMARK(BM_CloneButtonStyle);
 
 void BM_FindButtonStyle(benchmark::State& state) {
     TButton button(nullptr);
-    for (auto _ : state) benchmark::DoNotOptimize(styles::FindStyleObject(nullptr, button));
+    for (auto _ : state) benchmark::DoNotOptimize(styles::FindStyleObject(styles::StyleContext::Unattached(), nullptr, button));
 }
 BENCHMARK(BM_FindButtonStyle);
 

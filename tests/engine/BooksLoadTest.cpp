@@ -33,7 +33,7 @@ TEST(BooksLoad, EveryBookIsReadWholeAndItsNestedControlsFindTheirLooksInIt) {
                         EXPECT_NE(book->FindStyle(styled->StyleLookup()), nullptr)
                             << child->ClassName() << " names '" << styled->StyleLookup() << "'";
                     }
-                    EXPECT_NE(plat::styles::FindStyleObject(book, *styled), nullptr) << child->ClassName();
+                    EXPECT_NE(plat::styles::FindStyleObject(plat::styles::StyleContext::Unattached(), book, *styled), nullptr) << child->ClassName();
                 }
                 visit(*child);
             }

@@ -111,7 +111,8 @@ protected:
                 f.RadioButton7, f.RadioButton8, f.RadioButton9};
     }
     std::uint32_t at(float x, float y) const {
-        return driver.host().frame(driver.window()).pixel(static_cast<int>(x), static_cast<int>(y + driver.menuHeight()));
+        const plat::gfx::PointF w = driver.form().ClientToWindow({x, y});
+        return driver.host().frame(driver.window()).pixel(static_cast<int>(w.x), static_cast<int>(w.y));
     }
     // A stretch of the window right of the panel that only the background paints.
     std::uint32_t background() const { return at(560, 200); }

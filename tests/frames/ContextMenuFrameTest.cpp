@@ -11,6 +11,7 @@
 
 #include "FrameImage.h"
 #include "FrameReference.h"
+#include "FrameSheet.h"
 #include "Looks.h"
 #include "ShowcaseDriver.h"
 #include "plat/controls/ContextMenu.h"

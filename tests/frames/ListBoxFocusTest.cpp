@@ -12,6 +12,7 @@
 
 #include "FrameImage.h"
 #include "FrameReference.h"
+#include "FrameSheet.h"
 #include "Looks.h"
 #include "ShowcaseDriver.h"
 

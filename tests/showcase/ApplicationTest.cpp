@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "plat/controls/TCustomButton.h"
-#include "plat/scene/AnimationClock.h"
-#include "plat/controls/TForm.h"
+#include "plat/core/Exception.h"
 #include "plat/core/FormDefinition.h"
 #include "plat/core/Resources.h"
-#include "plat/core/Exception.h"
 #include "plat/host/HeadlessHost.h"
 #include "plat/runtime/TApplication.h"
+#include "plat/scene/AnimationClock.h"
+#include "plat/window/TForm.h"
 
 namespace {
 

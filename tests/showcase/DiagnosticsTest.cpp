@@ -49,5 +49,26 @@ TEST(Diagnostics, WhatABookSkipsOrRefusesIsReportedWithItsLine) {
     EXPECT_TRUE(startsWith(lines[1], "StyleBook4 (GoldenGraphite): refused: line 2: ")) << lines[1];
 }
 
+TEST(Diagnostics, ALookWithoutAPartItsControlNeedsIsReportedWithItsBookAndKey) {
+    ShowcaseDriver driver;
+    TForm1& f = driver.form();
+    // An edit look without a "content" (its text then goes where the default style's would);
+    // its missing "foreground" comes from the default style and is not reported.
+    ASSERT_TRUE(f.StyleBook3->LoadStyleText("object TLayout\n  object TLayout\n    StyleName = 'editstyle'\n  end\nend\n"));
+    f.SetStyleBook(f.StyleBook3);
+    driver.pump();
+    std::vector<std::string> lines = driver.diagnostics();
+    std::erase_if(lines, [](const std::string& l) { return l.find("required part") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "StyleBook3 (Dark): look 'editstyle' for TEdit Edit1 lacks the required part 'content'");
+    driver.click(driver.centreOf(*f.Edit1).x, driver.centreOf(*f.Edit1).y);
+    driver.type("ok");
+    EXPECT_NE(f.Edit1->Text().find("ok"), std::string::npos) << "the box still takes text: " << f.Edit1->Text();
+    // Back to the default style: nothing is missing.
+    f.SetStyleBook(nullptr);
+    driver.pump();
+    for (const std::string& line : driver.diagnostics()) ADD_FAILURE() << line;
+}
+
 }  // namespace
 }  // namespace showcase::testing

@@ -249,5 +249,16 @@ TEST_F(EarlyFormTest, AHostThatCannotBeOpenedEndsTheProcessWithCode1AndSaysWhy) 
         ::testing::ExitedWithCode(1), "cannot open a display: none in this test");
 }
 
+TEST_F(EarlyFormTest, AProgramThatChoseNoHostEndsWithCode1AndSaysSo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Application->Initialize();
+            Application->CreateForm(EarlyForm);
+            Application->Run();
+        },
+        ::testing::ExitedWithCode(1), "no host was chosen");
+}
+
 }  // namespace
 }  // namespace showcase::testing

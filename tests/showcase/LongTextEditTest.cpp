@@ -85,8 +85,7 @@ public:
     }
     // A point on the edit box's middle line, `x` from its left side, in client coordinates.
     plat::gfx::PointF inBox(float x) const {
-        const plat::gfx::PointF p = f.Edit1->LocalToAbsolute({x, f.Edit1->Height() / 2});
-        return {p.x, p.y - driver.menuHeight()};
+        return f.WindowToClient(f.Edit1->LocalToAbsolute({x, f.Edit1->Height() / 2}));
     }
     void expectEchoed(const std::string& text) const {
         EXPECT_EQ(f.Edit1->Text().size(), text.size());

@@ -28,8 +28,7 @@ protected:
 
     // A corner of the panel in client coordinates, as drawn.
     plat::gfx::PointF corner(float x, float y) const {
-        const plat::gfx::PointF p = f.Panel1->LocalToAbsolute({x, y});
-        return {p.x, p.y - driver.menuHeight()};
+        return f.WindowToClient(f.Panel1->LocalToAbsolute({x, y}));
     }
 };
 
@@ -179,7 +178,7 @@ TEST_F(TransformTest, APanelSquashedToNothingTakesNoInputAndIsNotPainted) {
         int found = 0;
         for (float y = 0; y < f.ClientHeight(); y += 4)
             for (float x = 0; x < f.ClientWidth(); x += 4)
-                for (const plat::TControl* c = f.ObjectAtPoint({x, y + driver.menuHeight()}); c;
+                for (const plat::TControl* c = f.ObjectAtPoint(f.ClientToWindow({x, y})); c;
                      c = c->ParentControl())
                     if (c == f.Panel1) ++found;
         EXPECT_EQ(found, 0);

@@ -42,7 +42,8 @@ class InTheWindow : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override { ASSERT_TRUE(everyBookRead(f)); }
     std::uint32_t at(float x, float y) const {
-        return driver.host().frame(driver.window()).pixel(int(x), int(y + driver.menuHeight()));
+        const plat::gfx::PointF w = driver.form().ClientToWindow({x, y});
+        return driver.host().frame(driver.window()).pixel(int(w.x), int(w.y));
     }
     plat::TRadioButton* switcher(int index) const {
         plat::TRadioButton* buttons[] = {f.RadioButton4, f.RadioButton5, f.RadioButton6,

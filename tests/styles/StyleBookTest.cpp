@@ -137,14 +137,16 @@ TEST(StyleBook, TakesStylesForThisPlatformOrForEveryPlatform) {
 
 TEST(StyleBook, ReadsItsEmbeddedTextOnceLoadingIsComplete) {
     styletest::embed("test.twoRectangles", kTwoRectangles);
+    styles::StyleContext context;
     TStyleBook book(nullptr);
+    book.SetStyleContext(&context);
     book.BeginLoading();
     book.SetStyleResource("test.twoRectangles");
     EXPECT_TRUE(book.IsEmpty()) << "read before its stored values are all in";
     book.EndLoading();
     EXPECT_EQ(widthOf(book.FindStyle("panelstyle")), 10.0f);
-    ASSERT_FALSE(TStyleBook::LoadedBooks().empty());
-    EXPECT_EQ(TStyleBook::LoadedBooks().back(), &book);
+    ASSERT_FALSE(context.LoadedBooks().empty());
+    EXPECT_EQ(context.LoadedBooks().back(), &book);
 
     book.SetStyleResource("test.notEmbedded");
     EXPECT_TRUE(book.IsEmpty());

@@ -37,70 +37,95 @@ float widthOf(const TControl* c) { return c ? c->Width() : -1; }
 class StyleLookup : public testing::Test {
 protected:
     void SetUp() override { registerControlClasses(); }
+    // The books an application holds, in the order they are made.
+    std::unique_ptr<TStyleBook> joined(std::unique_ptr<TStyleBook> book) {
+        book->SetStyleContext(&context);
+        return book;
+    }
+    styles::StyleContext context;
 };
 
 TEST_F(StyleLookup, TheBookComesBeforeTheDefaultStyle) {
-    auto book = bookFrom(styleText(object("ButtonStyle", 101)));
+    auto book = joined(bookFrom(styleText(object("ButtonStyle", 101))));
     TButton button(nullptr);
-    EXPECT_EQ(widthOf(styles::FindStyleObject(book.get(), button)), 101.0f);
+    EXPECT_EQ(widthOf(styles::FindStyleObject(context, book.get(), button)), 101.0f);
     // Without a book, the default style's own.
-    const TControl* fromDefault = styles::FindStyleObject(nullptr, button);
+    const TControl* fromDefault = styles::FindStyleObject(context, nullptr, button);
     ASSERT_NE(fromDefault, nullptr);
     EXPECT_EQ(fromDefault, styles::DefaultStyle().FindStyle("buttonstyle"));
 }
 
 TEST_F(StyleLookup, StyleLookupComesBeforeTheClassKey) {
-    auto book = bookFrom(styleText(object("buttonstyle", 101) + object("bigbuttonstyle", 102)));
+    auto book = joined(bookFrom(styleText(object("buttonstyle", 101) + object("bigbuttonstyle", 102))));
     TButton button(nullptr);
     button.SetStyleLookup("BigButtonStyle");
-    EXPECT_EQ(widthOf(styles::FindStyleObject(book.get(), button)), 102.0f);
+    EXPECT_EQ(widthOf(styles::FindStyleObject(context, book.get(), button)), 102.0f);
     // A key that stands nowhere falls back to the class key.
     button.SetStyleLookup("nosuchstyle");
-    EXPECT_EQ(widthOf(styles::FindStyleObject(book.get(), button)), 101.0f);
+    EXPECT_EQ(widthOf(styles::FindStyleObject(context, book.get(), button)), 101.0f);
 }
 
 TEST_F(StyleLookup, StyleLookupIsSoughtInTheDefaultStyleBeforeTheBooksClassKey) {
-    auto book = bookFrom(styleText(object("buttonstyle", 101)));
+    auto book = joined(bookFrom(styleText(object("buttonstyle", 101))));
     TButton button(nullptr);
     button.SetStyleLookup("panelstyle");
-    EXPECT_EQ(styles::FindStyleObject(book.get(), button), styles::DefaultStyle().FindStyle("panelstyle"));
+    EXPECT_EQ(styles::FindStyleObject(context, book.get(), button), styles::DefaultStyle().FindStyle("panelstyle"));
 }
 
 TEST_F(StyleLookup, StyleLookupIsThenSoughtInOtherBooksTheMostRecentFirst) {
-    auto older = bookFrom(styleText(object("sharedstyle", 201)));
-    auto newer = bookFrom(styleText(object("sharedstyle", 202)));
-    auto own = bookFrom(styleText(object("buttonstyle", 101)));
+    auto older = joined(bookFrom(styleText(object("sharedstyle", 201))));
+    auto newer = joined(bookFrom(styleText(object("sharedstyle", 202))));
+    auto own = joined(bookFrom(styleText(object("buttonstyle", 101))));
     TButton button(nullptr);
     button.SetStyleLookup("sharedstyle");
-    EXPECT_EQ(widthOf(styles::FindStyleObject(own.get(), button)), 202.0f);
+    EXPECT_EQ(widthOf(styles::FindStyleObject(context, own.get(), button)), 202.0f);
     newer.reset();
-    EXPECT_EQ(widthOf(styles::FindStyleObject(own.get(), button)), 201.0f);
+    EXPECT_EQ(widthOf(styles::FindStyleObject(context, own.get(), button)), 201.0f);
+}
+
+TEST_F(StyleLookup, BooksOfAnotherApplicationsStylingAreNotSought) {
+    auto own = joined(bookFrom(styleText(object("buttonstyle", 101))));
+    styles::StyleContext other;
+    auto elsewhere = bookFrom(styleText(object("sharedstyle", 301)));
+    elsewhere->SetStyleContext(&other);
+    TButton button(nullptr);
+    button.SetStyleLookup("sharedstyle");
+    EXPECT_EQ(widthOf(styles::FindStyleObject(context, own.get(), button)), 101.0f) << "the class key, not the other's";
+    EXPECT_EQ(widthOf(styles::FindStyleObject(other, own.get(), button)), 301.0f);
+    // A context going leaves its books whole and in none.
+    {
+        styles::StyleContext brief;
+        elsewhere->SetStyleContext(&brief);
+        EXPECT_TRUE(other.LoadedBooks().empty());
+    }
+    EXPECT_EQ(elsewhere->StyleContext(), nullptr);
+    EXPECT_EQ(widthOf(dynamic_cast<const TControl*>(elsewhere->FindStyle("sharedstyle"))), 301.0f);
 }
 
 TEST_F(StyleLookup, TheParentClassKeyCountsOnlyInTheDefaultStyle) {
-    auto book = bookFrom(styleText(object("buttonstyle", 101)));
+    auto book = joined(bookFrom(styleText(object("buttonstyle", 101))));
     TFancyButton fancy(nullptr);
-    const TControl* found = styles::FindStyleObject(book.get(), fancy);
+    const TControl* found = styles::FindStyleObject(context, book.get(), fancy);
     EXPECT_EQ(found, styles::DefaultStyle().FindStyle("buttonstyle"));
 
-    auto withOwnKey = bookFrom(styleText(object("fancybuttonstyle", 103)));
-    EXPECT_EQ(widthOf(styles::FindStyleObject(withOwnKey.get(), fancy)), 103.0f);
+    auto withOwnKey = joined(bookFrom(styleText(object("fancybuttonstyle", 103))));
+    EXPECT_EQ(widthOf(styles::FindStyleObject(context, withOwnKey.get(), fancy)), 103.0f);
 }
 
 TEST_F(StyleLookup, AKeyMissingFromTheBookOrABrokenBookFallsBackToTheDefaultStyle) {
     TPanel panel(nullptr);
-    auto book = bookFrom(styleText(object("buttonstyle", 101)));
-    EXPECT_EQ(styles::FindStyleObject(book.get(), panel), styles::DefaultStyle().FindStyle("panelstyle"));
-    auto broken = bookFrom("object TLayout\n  object TLayout\n");
+    auto book = joined(bookFrom(styleText(object("buttonstyle", 101))));
+    EXPECT_EQ(styles::FindStyleObject(context, book.get(), panel), styles::DefaultStyle().FindStyle("panelstyle"));
+    auto broken = joined(bookFrom("object TLayout\n  object TLayout\n"));
     ASSERT_TRUE(broken->LastError());
-    EXPECT_EQ(styles::FindStyleObject(broken.get(), panel), styles::DefaultStyle().FindStyle("panelstyle"));
+    EXPECT_EQ(styles::FindStyleObject(context, broken.get(), panel), styles::DefaultStyle().FindStyle("panelstyle"));
 }
 
 TEST_F(StyleLookup, NothingAnywhereGivesNothing) {
-    auto book = bookFrom(styleText(object("buttonstyle", 101)));
+    auto book = joined(bookFrom(styleText(object("buttonstyle", 101))));
     TStyledControl plain(nullptr);
     plain.SetStyleLookup("nosuchstyle");
-    EXPECT_EQ(styles::FindStyleObject(book.get(), plain), nullptr);
+    EXPECT_EQ(styles::FindStyleObject(context, book.get(), plain), nullptr);
 }
 
 }  // namespace
@@ -154,7 +179,7 @@ TEST_F(StyleLookup, WithinABookTopLevelObjectsComeFirstThenPartsButNotNestedCont
          "hiddenstyle", -1},
     };
     for (const Case& c : cases) {
-        auto book = bookFrom(c.text);
+        auto book = joined(bookFrom(c.text));
         ASSERT_FALSE(book->LastError()) << c.what;
         EXPECT_EQ(widthOf(dynamic_cast<TControl*>(book->FindStyle(c.key))), c.width) << c.what;
     }

@@ -8,6 +8,7 @@
 #include "plat/controls/TCustomButton.h"
 #include "plat/controls/TLabel.h"
 #include "plat/controls/TTrackBar.h"
+#include "plat/styles/StyleLookup.h"
 #include "plat/styles/TText.h"
 
 namespace {

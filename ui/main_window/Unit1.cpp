@@ -151,13 +151,13 @@ void TForm1::SpeedButtonClick(TObject* Sender) {
 void TForm1::RadioButtonStyleChange(TObject* Sender) {
     auto* button = dynamic_cast<TRadioButton*>(Sender);
     if (!button || !button->IsChecked()) return;
-    if (Sender == RadioButton10) Form1->SetStyleBook(nullptr);
-    else if (Sender == RadioButton4) Form1->SetStyleBook(Form1->StyleBook1);
-    else if (Sender == RadioButton5) Form1->SetStyleBook(Form1->StyleBook2);
-    else if (Sender == RadioButton6) Form1->SetStyleBook(Form1->StyleBook3);
-    else if (Sender == RadioButton7) Form1->SetStyleBook(Form1->StyleBook4);
-    else if (Sender == RadioButton8) Form1->SetStyleBook(Form1->StyleBook5);
-    else if (Sender == RadioButton9) Form1->SetStyleBook(Form1->StyleBook6);
+    if (Sender == RadioButton10) SetStyleBook(nullptr);
+    else if (Sender == RadioButton4) SetStyleBook(StyleBook1);
+    else if (Sender == RadioButton5) SetStyleBook(StyleBook2);
+    else if (Sender == RadioButton6) SetStyleBook(StyleBook3);
+    else if (Sender == RadioButton7) SetStyleBook(StyleBook4);
+    else if (Sender == RadioButton8) SetStyleBook(StyleBook5);
+    else if (Sender == RadioButton9) SetStyleBook(StyleBook6);
 }
 
 void TForm1::FormGesture(TObject*, const TGestureEventInfo&, bool&) { ShowMessage("Hello"); }

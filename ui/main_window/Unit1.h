@@ -6,7 +6,6 @@
 #include "plat/controls/TComboBox.h"
 #include "plat/controls/TCustomButton.h"
 #include "plat/controls/TEdit.h"
-#include "plat/controls/TForm.h"
 #include "plat/controls/TGestureManager.h"
 #include "plat/controls/TGroupBox.h"
 #include "plat/controls/TLabel.h"
@@ -18,6 +17,7 @@
 #include "plat/controls/TStatusBar.h"
 #include "plat/controls/TTrackBar.h"
 #include "plat/styles/TStyleBook.h"
+#include "plat/window/TForm.h"
 
 namespace showcase {
 

@@ -5,7 +5,6 @@
 #include "plat/controls/TCustomButton.h"
 #include "plat/controls/TEdit.h"
 #include "plat/controls/TExpanderButton.h"
-#include "plat/controls/TForm.h"
 #include "plat/controls/TGestureManager.h"
 #include "plat/controls/TGroupBox.h"
 #include "plat/controls/THeader.h"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -368,6 +371,48 @@ void SdlHost::PrepareEnvironment(const std::string& applicationId) {
 }
 
 void SdlHost::ReleaseThreadData() { SDL_TLSCleanup(); }
+
+namespace {
+// Whether this process may run on one processor only (pinned, or a machine with one).
+bool runsOnOneCore() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+std::function<std::unique_ptr<Host>()> SdlHost::Opener(const std::string& applicationId) {
+    PrepareEnvironment(applicationId);
+    // On one processor nothing would run beside the opening, and it would cost more: once
+    // a process has a second thread, the C library locks a stream for every character
+    // read, and the window system reads its half-megabyte compose table that way (about
+    // 4 ms more). So there the display opens now, on this thread, before any other starts;
+    // a failure is told where the application tells one of opening.
+    if (runsOnOneCore()) {
+        // Held for the application, which takes it once (a std::function is copied).
+        auto opened = std::make_shared<std::unique_ptr<Host>>();
+        std::exception_ptr failed;
+        try {
+            *opened = std::make_unique<SdlHost>(applicationId);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        return [opened, failed]() -> std::unique_ptr<Host> {
+            if (failed) std::rethrow_exception(failed);
+            return std::move(*opened);
+        };
+    }
+    return [applicationId] {
+        struct ThreadEnd {
+            ~ThreadEnd() { ReleaseThreadData(); }
+        } threadEnd;  // the opening thread ends once the host is open, or could not be
+        return std::unique_ptr<Host>(std::make_unique<SdlHost>(applicationId));
+    };
+}
 
 SdlHost::SdlHost(const std::string& applicationId) {
     if (hostAlive.exchange(true)) throw std::logic_error("only one SdlHost may exist at a time");

@@ -1,11 +1,11 @@
 // One line or a few per control class: role, name, states, value, text and actions.
 
-#include "access/AccessDeclarations.h"
+#include "plat/controls/access/AccessDeclarations.h"
 
 #include <array>
 #include <cmath>
 
-#include "access/TextOffsets.h"
+#include "plat/controls/access/TextOffsets.h"
 #include "plat/controls/TCheckBox.h"
 #include "plat/controls/TComboBox.h"
 #include "plat/controls/TCustomButton.h"

@@ -31,46 +31,31 @@ TButton::TButton(TComponent* owner) : TCustomButton(owner) { SetCanFocus(true); 
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TCustomButton(owner) { SetCanFocus(false); }
 
-void TCustomButton::SetIsPressed(bool p) {
-    if (p == pressed_) return;
-    pressed_ = p;
-    SetIsPressedState(p);
-}
-
 void TCustomButton::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseDown(button, shift, x, y);
-    if (button != TMouseButton::mbLeft) return;
-    tracking_ = true;
-    if (staysPressed_) SetIsPressed(!pressed_);
-    else SetIsPressed(true);
+    if (press_.down(*this, button, staysPressed_ ? PressTracker::Shows::Nothing : PressTracker::Shows::WhileOver) &&
+        staysPressed_)
+        SetIsPressed(!IsPressed());
 }
 
 void TCustomButton::MouseMove(TShiftState shift, float x, float y) {
     TTextControl::MouseMove(shift, x, y);
-    // A held button shows pressed only while the pointer is over it.
-    if (tracking_ && !staysPressed_) SetIsPressed(LocalRect().contains({x, y}));
+    press_.move(*this, x, y);
 }
 
 void TCustomButton::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseUp(button, shift, x, y);
-    if (button != TMouseButton::mbLeft || !tracking_) return;
-    tracking_ = false;
-    if (!staysPressed_) SetIsPressed(false);
-    if (LocalRect().contains({x, y})) Click();
+    if (press_.up(*this, button, x, y)) Click();
 }
 
-void TCustomButton::CaptureLost() {
-    if (!tracking_) return;
-    tracking_ = false;
-    if (!staysPressed_) SetIsPressed(false);
-}
+void TCustomButton::CaptureLost() { press_.cancel(*this); }
 
 void TCustomButton::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
     TTextControl::KeyDown(key, keyChar, shift);
     if (key == vk::Space) {
         key = 0;
         keyChar = 0;
-        if (staysPressed_) SetIsPressed(!pressed_);
+        if (staysPressed_) SetIsPressed(!IsPressed());
         Click();
     }
 }

@@ -149,7 +149,7 @@ gfx::RectF TEdit::textBox() const {
     if (contentPart_)
         if (const auto origin = AbsoluteToLocal(contentPart_->LocalToAbsolute({0, 0})))
             return gfx::RectF::fromSize(origin->x, origin->y, contentPart_->Width(), contentPart_->Height());
-    return {4, 2, Width() - 4, Height() - 2};
+    return {inset_[0], inset_[1], Width() - inset_[2], Height() - inset_[3]};
 }
 
 // Only the stretch of the line between its start and x is laid out, on either side.
@@ -205,23 +205,38 @@ void TEdit::DoExit() {
 
 void TEdit::ApplyStyle() {
     TStyledControl::ApplyStyle();
-    contentPart_ = FindStylePart("content");
-    const auto* foreground = FindStylePartOrDefault<TBrushObject>("foreground");
-    const auto* selection = FindStylePartOrDefault<TBrushObject>("selection");
-    textBrush_ = foreground ? foreground->Brush() : nullptr;
-    selectionBrush_ = selection ? selection->Brush() : nullptr;
+    if (!contentPart_) {
+        const TControl* content = FindDefaultStylePart("content");
+        const TBounds* m = content ? content->Margins() : nullptr;
+        const float inset[4] = {m ? m->Left() : 0, m ? m->Top() : 0, m ? m->Right() : 0, m ? m->Bottom() : 0};
+        std::copy(std::begin(inset), std::end(inset), std::begin(inset_));
+    }
+    textBrush_ = foregroundPart_ ? foregroundPart_->Brush() : nullptr;
+    selectionBrush_ = selectionPart_ ? selectionPart_->Brush() : nullptr;
     // The style's font object gives the text its family and size.
     font_ = gfx::Font{};
-    if (const auto* part = FindStylePart<TFontObject>("font")) {
-        if (const std::string& family = part->Font()->Family(); !family.empty()) font_.family = family;
-        if (const float size = part->Font()->Size(); size > 0) font_.size = size;
+    if (fontPart_) {
+        if (const std::string& family = fontPart_->Font()->Family(); !family.empty()) font_.family = family;
+        if (const float size = fontPart_->Font()->Size(); size > 0) font_.size = size;
     }
 }
 
 void TEdit::FreeStyle() {
-    contentPart_ = nullptr;
     textBrush_ = selectionBrush_ = nullptr;
     TStyledControl::FreeStyle();
+}
+
+// Where the text goes comes from the look, or else from the default style's look; its
+// brushes likewise.
+const LookContract& TEdit::LookParts() const {
+    static const LookContract parts =
+        LookContract::Of<TEdit>()
+            .part<&TEdit::contentPart_>("content", PartNeed::Required)
+            .part<&TEdit::foregroundPart_>("foreground", PartNeed::Required, PartSource::DefaultStyle)
+            .part<&TEdit::selectionPart_>("selection", PartNeed::Optional, PartSource::DefaultStyle)
+            .part<&TEdit::fontPart_>("font", PartNeed::Optional)
+            .build();
+    return parts;
 }
 
 void TEdit::AfterPaint(gfx::Canvas& canvas) {

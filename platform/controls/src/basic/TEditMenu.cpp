@@ -4,7 +4,7 @@
 
 #include "plat/controls/ContextMenu.h"
 #include "plat/controls/TEdit.h"
-#include "plat/controls/TForm.h"
+#include "plat/controls/IWindow.h"
 #include "plat/scene/Scene.h"
 
 namespace plat {
@@ -17,8 +17,8 @@ bool pastes(std::string text) {
 }  // namespace
 
 void TEdit::ShowContextMenu(gfx::PointF local, bool byKeyboard) {
-    auto* form = dynamic_cast<TForm*>(Scene());
-    if (menu_ || !form) return;
+    IWindow* window = Window();
+    if (menu_ || !window) return;
     closedMenu_.reset();
     const bool selected = SelLength() > 0;
     std::vector<ContextMenuEntry> entries{
@@ -27,7 +27,7 @@ void TEdit::ShowContextMenu(gfx::PointF local, bool byKeyboard) {
         {},
         {"Cut", "Ctrl+X", CanCopy(), [this] { CutToClipboard(); }},
         {"Copy", "Ctrl+C", CanCopy(), [this] { CopyToClipboard(); }},
-        {"Paste", "Ctrl+V", pastes(Scene()->ClipboardText()), [this] { PasteFromClipboard(); }},
+        {"Paste", "Ctrl+V", pastes(window->ClipboardText()), [this] { PasteFromClipboard(); }},
         {"Delete", "", selected, [this] { DeleteSelection(); }},
         {},
         {"Select All", "Ctrl+A", SelLength() < text_.size(), [this] {
@@ -36,7 +36,7 @@ void TEdit::ShowContextMenu(gfx::PointF local, bool byKeyboard) {
          }},
     };
     menu_ = std::make_unique<ContextMenu>(std::move(entries), [this] { closedMenu_ = std::move(menu_); });
-    menu_->Open(*form, LocalToAbsolute(local));
+    menu_->Open(*window, LocalToAbsolute(local));
     // Opened from the keyboard, it is driven from there at once.
     if (byKeyboard) menu_->DropDownKey(vk::Home);
 }
@@ -44,7 +44,7 @@ void TEdit::ShowContextMenu(gfx::PointF local, bool byKeyboard) {
 // A menu open when the box goes leaves the window with it.
 void TEdit::dropMenu() {
     if (!menu_) return;
-    if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*menu_);
+    if (IWindow* window = Window()) window->DropDownClosed(*menu_);
     menu_.reset();
 }
 

@@ -1,12 +1,12 @@
 #include "plat/controls/TRadioButton.h"
 
-#include "plat/controls/TForm.h"
+#include <vector>
 
 namespace plat {
 
 const ClassInfo& TRadioButton::StaticClass() {
     static const ClassInfo info =
-        ClassBuilder<TRadioButton>("TRadioButton", &TTextControl::StaticClass())
+        ClassBuilder<TRadioButton>("TRadioButton", &TCheckableControl::StaticClass())
             .creatable()
             .property<&TRadioButton::IsChecked, &TRadioButton::SetIsChecked>("IsChecked")
             .property<&TRadioButton::GroupName, &TRadioButton::SetGroupName>("GroupName")
@@ -15,20 +15,7 @@ const ClassInfo& TRadioButton::StaticClass() {
     return info;
 }
 
-TRadioButton::TRadioButton(TComponent* owner) : TTextControl(owner) {
-    SetCanFocus(true);
-    DeclareState(ControlState::Checked);
-}
-
-void TRadioButton::SetIsChecked(bool c) {
-    if (c == checked_) return;
-    checked_ = c;
-    SetState(ControlState::Checked, checked_);
-    Repaint();
-    // The others of the group go first, each raising its own OnChange; then this one.
-    if (c) uncheckOthersInGroup();
-    if (!IsLoading() && OnChange) OnChange(this);
-}
+TRadioButton::TRadioButton(TComponent* owner) : TCheckableControl(owner) {}
 
 namespace {
 TElement* windowOf(TElement* e) {
@@ -45,40 +32,14 @@ void collectGroup(TElement& node, const std::string& group, const TRadioButton* 
 }
 }  // namespace
 
-void TRadioButton::uncheckOthersInGroup() {
+void TRadioButton::CheckedChanged() {
     // While the window loads the stored states stand as they are.
-    if (IsLoading()) return;
+    if (!IsChecked() || IsLoading()) return;
     std::vector<TRadioButton*> group;
     collectGroup(*windowOf(this), groupName_, this, group);
     for (TRadioButton* other : group)
         if (other->IsChecked() && other->IsShown() && other->IsEnabledInChain() && other->CanFocus())
             other->SetIsChecked(false);
-}
-
-void TRadioButton::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
-    TTextControl::MouseDown(button, shift, x, y);
-    press_.down(*this, button);
-}
-
-void TRadioButton::MouseMove(TShiftState shift, float x, float y) {
-    TTextControl::MouseMove(shift, x, y);
-    press_.move(*this, x, y);
-}
-
-void TRadioButton::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
-    TTextControl::MouseUp(button, shift, x, y);
-    if (press_.up(*this, button, x, y)) {
-        if (!checked_) SetIsChecked(true);
-        Click();
-    }
-}
-
-void TRadioButton::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
-    TTextControl::KeyDown(key, keyChar, shift);
-    if (key == vk::Return) {
-        key = 0;
-        if (!checked_) SetIsChecked(true);
-    }
 }
 
 }  // namespace plat

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plat/controls/TForm.h"
+#include "plat/controls/IWindow.h"
 
 namespace plat {
 
@@ -17,17 +17,17 @@ TSizeGrip::TSizeGrip(TComponent* owner) : TStyledControl(owner) { SetSize(12, 12
 
 void TSizeGrip::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
-    auto* form = dynamic_cast<TForm*>(Scene());
-    if (button != TMouseButton::mbLeft || !form) return;
+    IWindow* window = Window();
+    if (button != TMouseButton::mbLeft || !window) return;
     int width = 0, height = 0;
-    form->WindowSize(width, height);
+    window->WindowSize(width, height);
     drag_ = Drag{LocalToAbsolute({x, y}), width, height};
 }
 
 void TSizeGrip::MouseMove(TShiftState shift, float x, float y) {
     TStyledControl::MouseMove(shift, x, y);
-    auto* form = dynamic_cast<TForm*>(Scene());
-    if (!drag_ || !form) return;
+    IWindow* window = Window();
+    if (!drag_ || !window) return;
     // The grip moves with the corner it sits in; the window's own coordinates do not.
     const gfx::PointF at = LocalToAbsolute({x, y});
     const float dx = at.x - drag_->start.x, dy = at.y - drag_->start.y;
@@ -36,7 +36,7 @@ void TSizeGrip::MouseMove(TShiftState shift, float x, float y) {
         return static_cast<int>(std::clamp(std::round(static_cast<float>(from) + by),
                                            static_cast<float>(kMinWindowSize), 1e5f));
     };
-    form->ResizeWindow(size(drag_->width, dx), size(drag_->height, dy));
+    window->ResizeWindow(size(drag_->width, dx), size(drag_->height, dy));
 }
 
 void TSizeGrip::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plat/controls/IWindow.h"
 #include "plat/controls/TComboBox.h"
-#include "plat/controls/TForm.h"
 
 namespace plat {
 
@@ -33,22 +33,23 @@ ComboPopupList::ComboPopupList(TComponent* owner, TComboBox& combo) : TStyledCon
         item->SetParent(this);
         item->NeedStyleLookup();
     }
-    highlight_ = combo_.ItemIndex();
+    highlight_ = RowHighlight(combo_.ItemIndex());
+    highlight_.showOn(rows_);
 }
 
 ComboPopupList::~ComboPopupList() { releaseRows(); }
 
 void ComboPopupList::releaseRows() {
+    highlight_.clearFrom(rows_);
     const std::vector<TListBoxItem*> rows = std::move(rows_);
     rows_.clear();
-    for (TListBoxItem* item : rows) {
-        item->SetIsMouseOver(false);
-        item->SetParent(nullptr);
-    }
+    for (TListBoxItem* item : rows) item->SetParent(nullptr);
 }
 
 void ComboPopupList::RemoveElement(TElement* child) {
     rows_.erase(std::remove(rows_.begin(), rows_.end(), child), rows_.end());
+    // The row now at the highlighted place shows it; the one leaving is not touched.
+    highlight_.showOn(rows_);
     TStyledControl::RemoveElement(child);
 }
 
@@ -60,18 +61,11 @@ void ComboPopupList::layoutRows() {
     float y = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->SetBounds(0, y, Width(), RowHeight());
-        rows_[i]->SetIsMouseOver(static_cast<int>(i) == highlight_);
         y += RowHeight();
     }
 }
 
-void ComboPopupList::SetHighlight(int index) {
-    if (rows_.empty()) return;
-    index = std::clamp(index, 0, static_cast<int>(rows_.size()) - 1);
-    if (index == highlight_) return;
-    highlight_ = index;
-    layoutRows();
-}
+void ComboPopupList::SetHighlight(int index) { highlight_.moveTo(rows_, index); }
 
 int ComboPopupList::rowAt(float y) const {
     const float row = y / RowHeight();
@@ -117,7 +111,7 @@ ComboPopup::ComboPopup(TComboBox& combo) : TDropDown(nullptr), combo_(combo) {
 void ComboPopup::CloseDropDown(bool /*accept*/) {
     const int chosen = list_->Highlight();
     list_->releaseRows();
-    if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*this);
+    if (IWindow* window = Window()) window->DropDownClosed(*this);
     combo_.dropDownClosed();
     if (chosen >= 0) combo_.SetItemIndex(chosen);
 }

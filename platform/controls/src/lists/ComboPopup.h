@@ -4,6 +4,7 @@
 // is open. The highlight follows the pointer and the arrow keys; closing it, any way, makes
 // the highlighted item the combo box's.
 
+#include "lists/RowHighlight.h"
 #include "plat/controls/TDropDown.h"
 
 namespace plat {
@@ -17,7 +18,7 @@ public:
     ComboPopupList(TComponent* owner, TComboBox& combo);
     ~ComboPopupList() override;
 
-    int Highlight() const { return highlight_; }
+    int Highlight() const { return highlight_.index(); }
     void SetHighlight(int index);
     float RowHeight() const { return 19; }
 
@@ -38,7 +39,7 @@ private:
     void layoutRows();
     TComboBox& combo_;
     std::vector<TListBoxItem*> rows_;
-    int highlight_ = -1;
+    RowHighlight highlight_;
 };
 
 class ComboPopup : public TDropDown {

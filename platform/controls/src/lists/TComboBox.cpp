@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "lists/ComboPopup.h"
-#include "plat/controls/TForm.h"
+#include "plat/controls/IWindow.h"
 #include "plat/styles/TText.h"
 
 namespace plat {
@@ -36,7 +36,7 @@ void TComboBox::setOpen(bool open) {
 TComboBox::~TComboBox() {
     if (popup_) {
         popup_->List().releaseRows();
-        if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*popup_);
+        if (IWindow* window = Window()) window->DropDownClosed(*popup_);
         popup_.reset();
     }
     closed_.reset();
@@ -88,13 +88,13 @@ std::string TComboBox::SelectedText() const {
 
 void TComboBox::ApplyStyle() {
     TStyledControl::ApplyStyle();
-    textPart_ = FindStylePart<TText>("text");
     updateShownText();
 }
 
-void TComboBox::FreeStyle() {
-    textPart_ = nullptr;
-    TStyledControl::FreeStyle();
+const LookContract& TComboBox::LookParts() const {
+    static const LookContract parts =
+        LookContract::Of<TComboBox>().part<&TComboBox::textPart_>("text", PartNeed::Required).build();
+    return parts;
 }
 
 void TComboBox::Loaded() {
@@ -152,17 +152,16 @@ void TComboBox::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
 }
 
 void TComboBox::DropDown() {
-    auto* form = dynamic_cast<TForm*>(Scene());
-    if (popup_ || !form || Count() == 0) return;
+    IWindow* window = Window();
+    if (popup_ || !window || Count() == 0) return;
     closed_.reset();
     popup_ = std::make_unique<ComboPopup>(*this);
     // Below the box as it is drawn, upright, whatever the turn of what holds it.
     const gfx::RectF onScreen = AbsoluteRect();
-    const gfx::PointF below{onScreen.left, onScreen.bottom + 2};
-    const gfx::PointF at = form->AbsoluteToLocal(below).value_or(below);  // the window is only ever moved
+    const gfx::PointF at = window->ClientPointOf({onScreen.left, onScreen.bottom + 2});
     popup_->Position()->SetPoint({std::round(at.x), std::round(at.y)});
     popup_->SetWidth(std::max(popup_->Width(), std::round(onScreen.width())));
-    form->ShowDropDown(*popup_);
+    window->ShowDropDown(*popup_);
     setOpen(true);
     Repaint();
 }
@@ -174,13 +173,11 @@ void TComboBox::dropDownClosed() {
     Repaint();
 }
 
-void TComboBox::CaptureLost() { SetIsPressedState(false); }
+void TComboBox::CaptureLost() { press_.cancel(*this); }
 
 void TComboBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
-    if (button != TMouseButton::mbLeft) return;
-    SetIsPressedState(true);
-    DropDown();
+    if (press_.down(*this, button, PressTracker::Shows::WhileHeld)) DropDown();
 }
 
 // A press on the box, a drag into its list and a release on a row choose that row.
@@ -198,7 +195,7 @@ void TComboBox::MouseMove(TShiftState shift, float x, float y) {
 void TComboBox::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseUp(button, shift, x, y);
     if (button != TMouseButton::mbLeft) return;
-    SetIsPressedState(false);
+    press_.up(*this, button, x, y);
     if (!popup_) return;
     ComboPopupList& list = popup_->List();
     const gfx::PointF p = LocalToAbsolute({x, y});

@@ -147,7 +147,6 @@ void TListBox::Loaded() {
 }
 void TListBox::ApplyStyle() {
     TStyledControl::ApplyStyle();
-    lookBar_ = FindStylePart<TScrollBar>("vscrollbar");
     if (!lookBar_ && !ownBar_) {
         ownBar_ = new TScrollBar(this);
         ownBar_->SetParent(this);
@@ -157,9 +156,11 @@ void TListBox::ApplyStyle() {
     layoutItems();
 }
 
-void TListBox::FreeStyle() {
-    lookBar_ = nullptr;
-    TStyledControl::FreeStyle();
+// A look without a "vscrollbar" gets a bar of the list's own.
+const LookContract& TListBox::LookParts() const {
+    static const LookContract parts =
+        LookContract::Of<TListBox>().part<&TListBox::lookBar_>("vscrollbar", PartNeed::Optional).build();
+    return parts;
 }
 
 void TListBox::SetItemIndex(int index) {

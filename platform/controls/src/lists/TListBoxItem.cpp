@@ -24,9 +24,8 @@ TListBoxItem::~TListBoxItem() {
 }
 
 void TListBoxItem::SetIsSelected(bool s) {
-    if (s == selected_) return;
-    selected_ = s;
-    SetState(ControlState::Selected, selected_);
+    if (s == IsSelected()) return;
+    SetState(ControlState::Selected, s);
     Repaint();
     if (s && list_) list_->ItemSelected(*this);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plat/controls/TForm.h"
+#include "plat/controls/IWindow.h"
 #include "plat/controls/TTextControl.h"
 #include "plat/styles/TText.h"
 
@@ -70,16 +70,16 @@ ContextMenu::ContextMenu(std::vector<ContextMenuEntry> entries, std::function<vo
     SetSize(kWidth, y + kInsetY);
 }
 
-void ContextMenu::Open(TForm& form, gfx::PointF at) {
+void ContextMenu::Open(IWindow& window, gfx::PointF at) {
     open_ = true;
-    form.ShowDropDown(*this);
-    const TControl* window = ParentControl();
-    if (!window) return;
-    gfx::PointF p = window->AbsoluteToLocal(at).value_or(at);
+    window.ShowDropDown(*this);
+    const TControl* shownIn = ParentControl();
+    if (!shownIn) return;
+    gfx::PointF p = window.ClientPointOf(at);
     // Whole in the window: left of the point when it would run off the right, above it
     // when it would run off the bottom.
-    if (p.x + Width() > window->Width()) p.x = std::max(0.0f, window->Width() - Width());
-    if (p.y + Height() > window->Height()) p.y = std::max(0.0f, p.y - Height());
+    if (p.x + Width() > shownIn->Width()) p.x = std::max(0.0f, shownIn->Width() - Width());
+    if (p.y + Height() > shownIn->Height()) p.y = std::max(0.0f, p.y - Height());
     Position()->SetPoint({std::round(p.x), std::round(p.y)});
 }
 
@@ -162,7 +162,7 @@ void ContextMenu::CloseDropDown(bool /*accept*/) {
     if (!open_) return;
     open_ = false;
     SetHighlight(-1);
-    if (auto* form = dynamic_cast<TForm*>(Scene())) form->DropDownClosed(*this);
+    if (IWindow* window = Window()) window->DropDownClosed(*this);
     if (closed_) closed_();
 }
 

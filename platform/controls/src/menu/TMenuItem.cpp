@@ -1,6 +1,7 @@
 #include "plat/controls/TMenuItem.h"
 
-#include "plat/controls/TForm.h"
+#include "plat/controls/IWindow.h"
+#include "plat/controls/TStyledControl.h"
 
 namespace plat {
 
@@ -58,11 +59,11 @@ void TMenuItem::Click() {
     if (OnClick) OnClick(this);
 }
 
-// The menu bar is drawn by the window it belongs to.
+// The menu bar is drawn by the window the menu belongs to: the styled control it sits in.
 void TMenuItem::changed() {
     for (TElement* e = Parent(); e; e = e->Parent())
-        if (auto* form = dynamic_cast<TForm*>(e)) {
-            form->MenuChanged();
+        if (auto* holder = dynamic_cast<TStyledControl*>(e)) {
+            if (IWindow* window = holder->Window()) window->MenuChanged();
             return;
         }
 }

@@ -18,15 +18,14 @@ TExpanderButton::TExpanderButton(TComponent* owner) : TCustomButton(owner) {
 }
 
 void TExpanderButton::SetIsExpanded(bool e) {
-    if (e == expanded_) return;
-    expanded_ = e;
-    SetState(ControlState::Expanded, expanded_);
+    if (e == IsExpanded()) return;
+    SetState(ControlState::Expanded, e);
     Repaint();
     if (!IsLoading() && OnChange) OnChange(this);
 }
 
 void TExpanderButton::Click() {
-    SetIsExpanded(!expanded_);
+    SetIsExpanded(!IsExpanded());
     TCustomButton::Click();
 }
 

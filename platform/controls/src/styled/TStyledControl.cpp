@@ -1,5 +1,6 @@
 #include "plat/controls/TStyledControl.h"
 
+#include "plat/controls/IWindow.h"
 #include "plat/styles/StyleClone.h"
 #include "plat/styles/StyleLookup.h"
 #include "plat/styles/TStyleBook.h"
@@ -61,18 +62,33 @@ std::string TStyledControl::DefaultStyleLookupName() const {
     return key;
 }
 
+IWindow* TStyledControl::Window() const {
+    const IScene* scene = Scene();
+    if (scene != windowFor_) {
+        windowFor_ = scene;
+        window_ = nullptr;
+        // The window is the nearest styled control above that is one; a scene is always a window.
+        for (const TElement* e = this; scene && e && !window_; e = e->Parent())
+            if (const auto* styled = dynamic_cast<const TStyledControl*>(e)) window_ = styled->OwnWindow();
+    }
+    return window_;
+}
+
+const styles::StyleContext& TStyledControl::StyleContextInUse() const {
+    const IWindow* window = Window();
+    return window ? window->Styles() : styles::StyleContext::Unattached();
+}
+
 const TStyleBook* TStyledControl::StyleBookInUse() const {
-    // A control follows the book of the nearest styled control above it, up to the window.
-    for (const TElement* e = Parent(); e; e = e->Parent())
-        if (const auto* styled = dynamic_cast<const TStyledControl*>(e)) return styled->StyleBookInUse();
-    return nullptr;
+    const IWindow* window = Window();
+    return window ? window->StyleBookInUse() : nullptr;
 }
 
 void TStyledControl::ApplyStyleLookup() {
     if (!needsLookup_) return;
     needsLookup_ = false;
     const TStyleBook* sourceBook = nullptr;
-    const TControl* source = styles::FindStyleObject(StyleBookInUse(), *this, &sourceBook);
+    const TControl* source = styles::FindStyleObject(StyleContextInUse(), StyleBookInUse(), *this, &sourceBook);
     // Nothing anywhere: the control keeps the look it has.
     if (!source) return;
     if (std::unique_ptr<TControl> copy = styles::CloneStyle(*source)) replaceStyle(std::move(copy), *source, sourceBook);
@@ -96,6 +112,7 @@ void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl
         attachChild(copy, 0);
     }
     triggers_.collect(*copy);
+    bindParts();
     ApplyStyle();
     // After the parts are bound, so controls take the style's own values as defaults.
     triggers_.styleApplied(*this);
@@ -107,6 +124,7 @@ void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl
 void TStyledControl::removeStyle() {
     if (!resourceLink_) return;
     FreeStyle();
+    unbindParts();
     triggers_.clear();
     styleSource_ = nullptr;
     styleSourceBook_ = nullptr;
@@ -140,8 +158,33 @@ TControl* TStyledControl::FindStylePart(std::string_view styleName) const {
 }
 
 const TControl* TStyledControl::FindDefaultStylePart(std::string_view styleName) const {
-    const TElement* look = styles::DefaultStyle().FindStyle(DefaultStyleLookupName());
+    const TElement* look = StyleContextInUse().DefaultStyle().FindStyle(DefaultStyleLookupName());
     return look ? dynamic_cast<const TControl*>(findPart(*look, styleName)) : nullptr;
+}
+
+const LookContract& TStyledControl::LookParts() const {
+    static const LookContract none;
+    return none;
+}
+
+// Each declared part from the look, or from the default style's look where it may come
+// from there; one that is not of its declared class counts as missing.
+void TStyledControl::bindParts() {
+    missingParts_.clear();
+    for (const LookPart& part : LookParts().Parts()) {
+        const TElement* found = findPart(*resourceLink_, part.name);
+        if (found && !found->InheritsFrom(*part.kind)) found = nullptr;
+        if (!found && part.missing == PartSource::DefaultStyle)
+            if (const TElement* look = StyleContextInUse().DefaultStyle().FindStyle(DefaultStyleLookupName()))
+                if ((found = findPart(*look, part.name)) && !found->InheritsFrom(*part.kind)) found = nullptr;
+        if (!found && part.need == PartNeed::Required) missingParts_.push_back(part.name);
+        part.bind(*this, found);
+    }
+}
+
+void TStyledControl::unbindParts() {
+    for (const LookPart& part : LookParts().Parts()) part.bind(*this, nullptr);
+    missingParts_.clear();
 }
 
 void TStyledControl::StateChanged(ControlState state) {

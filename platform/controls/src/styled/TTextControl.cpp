@@ -93,7 +93,6 @@ void TTextControl::UpdateTextPart() {
 
 void TTextControl::ApplyStyle() {
     TStyledControl::ApplyStyle();
-    textPart_ = FindStylePart<TText>("text");
     if (!textPart_) return;
     takeStyleDefaults(*textPart_);
     UpdateTextPart();
@@ -120,9 +119,11 @@ void TTextControl::takeStyleDefaults(const TText& part) {
     }
 }
 
-void TTextControl::FreeStyle() {
-    textPart_ = nullptr;
-    TStyledControl::FreeStyle();
+// A look without a "text" shows no caption; the control keeps its text all the same.
+const LookContract& TTextControl::LookParts() const {
+    static const LookContract parts =
+        LookContract::Of<TTextControl>().part<&TTextControl::textPart_>("text", PartNeed::Optional).build();
+    return parts;
 }
 
 }  // namespace plat

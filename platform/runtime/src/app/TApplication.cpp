@@ -4,13 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <typeinfo>
 #include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
-#ifdef __linux__
-#include <sched.h>
 #endif
 
 #include "app/WindowIcons.h"
@@ -20,7 +18,6 @@
 #include "plat/runtime/Exception.h"
 #include "plat/runtime/FormatSettings.h"
 #include "plat/runtime/ReadOnlyPages.h"
-#include "plat/host/SdlHost.h"
 #include "plat/core/Notation.h"
 #include "plat/core/ObjectRegion.h"
 #include "plat/core/Resources.h"
@@ -34,28 +31,6 @@ std::vector<std::function<void()>>& startupHooks() {
     return hooks;
 }
 
-// Whether this process may run on one processor only (pinned, or a machine with one).
-bool runsOnOneCore() {
-#ifdef __linux__
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
-#else
-    return false;
-#endif
-}
-
-// A host opened on this thread, handed over the way one opened on a thread of its own is.
-std::future<std::unique_ptr<host::Host>> openedHere(const std::function<std::unique_ptr<host::Host>()>& open) {
-    std::promise<std::unique_ptr<host::Host>> opened;
-    try {
-        opened.set_value(open());
-    } catch (...) {
-        opened.set_exception(std::current_exception());
-    }
-    return opened.get_future();
-}
-
 // The application object is made before main() and released after it.
 std::unique_ptr<TApplication> applicationHolder(new TApplication());
 }  // namespace
@@ -67,12 +42,17 @@ const ClassInfo& TApplication::StaticClass() {
     return info;
 }
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+    services_.styles = &styles_;
+    styles::StyleContext::SetRunning(&styles_);
+}
 
 TApplication::~TApplication() {
+    styles::StyleContext::SetRunning(nullptr);
     // Windows first, then the window system they live in.
     DestroyComponents();
     services_ = {};
+    services_.styles = &styles_;
     host_.reset();
 }
 
@@ -114,7 +94,7 @@ void TApplication::Initialize() {
     }
     registerControlClasses();
     // A style text meant for other platforms is refused with a word to the user.
-    TStyleBook::SetPlatformWarning([this](const std::string& text) { ShowMessageBox(text); });
+    styles_.SetPlatformWarning([this](const std::string& text) { ShowMessageBox(text); });
     if (host_) hostReady();
     if (!hooksRun_) {
         hooksRun_ = true;
@@ -128,26 +108,12 @@ void TApplication::startOpeningHost() {
     // The host is handed over only once it is open, so no object of the library is used by
     // two threads; the library's objects all stay on this thread.
     gfx::settleTextLanguage();
-    if (!openHost_) {
-        // The program's desktop entry, as linked in with its icons.
-        std::string applicationId(resources::find("app-id"));
-        // The environment cannot change safely while other threads read it: now, before they start.
-        host::SdlHost::PrepareEnvironment(applicationId);
-        // On one processor nothing would run beside the opening, and it would cost more: once
-        // a process has a second thread, the C library locks a stream for every character
-        // read, and the window system reads its half-megabyte compose table that way (about
-        // 4 ms more). So there the display opens first, on this thread, before any other starts.
-        if (runsOnOneCore())
-            opening_ = openedHere([applicationId] {
-                return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>(applicationId));
-            });
-        openHost_ = [applicationId] {
-            struct ThreadEnd {
-                ~ThreadEnd() { host::SdlHost::ReleaseThreadData(); }
-            } threadEnd;  // the opening thread ends once the host is open, or could not be
-            return std::unique_ptr<host::Host>(std::make_unique<host::SdlHost>(applicationId));
+    // The program chooses its window system; one that chose none is told so where it would
+    // have been told that its host could not be opened.
+    if (!openHost_)
+        openHost_ = []() -> std::unique_ptr<host::Host> {
+            throw std::logic_error("no host was chosen: give one with UseHost or OpenHostWith before Initialize");
         };
-    }
     services_.animations = &animations_;
     if (!opening_.valid()) opening_ = std::async(std::launch::async, openHost_);
     // The font configuration and the window's icons need neither the display nor the
@@ -295,6 +261,7 @@ void TApplication::Shutdown() {
     mainForm_ = nullptr;
     awaitPrepared();
     services_ = {};
+    services_.styles = &styles_;
     host_.reset();
     // A host still opening is let go of as soon as it is open, or as it is when it could not be.
     if (opening_.valid()) {

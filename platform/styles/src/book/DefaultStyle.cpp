@@ -9,7 +9,6 @@ const TStyleBook& DefaultStyle() {
     static const TStyleBook* book = [] {
         registerStyleClasses();
         auto* b = new TStyleBook(nullptr);
-        b->unlisted_ = true;
         b->LoadStyleText(embedded_default_style("default"));
         return b;
     }();

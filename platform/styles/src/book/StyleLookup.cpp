@@ -33,15 +33,15 @@ private:
 // The book whose text holds the look a nested control sits in: its own look is sought in
 // that same text first. Null for a control that sits in no look, or in a look whose book
 // is gone. Books are compared, never read through: the look may be older than the text.
-const TStyleBook* bookOfEnclosingLook(const TControl& control, const TStyleBook* windowBook) {
+const TStyleBook* bookOfEnclosingLook(const StyleContext& context, const TControl& control, const TStyleBook* windowBook) {
     const TElement* below = &control;
     for (const TElement* e = control.Parent(); e; below = e, e = e->Parent()) {
         const auto* styled = dynamic_cast<const IStyledControl*>(e);
         if (!styled || styled->ResourceLink() != below) continue;
         const TStyleBook* source = styled->StyleSourceBook();
         if (!source) return nullptr;
-        if (source == windowBook || source == &DefaultStyle()) return source;
-        for (const TStyleBook* b : TStyleBook::LoadedBooks())
+        if (source == windowBook || source == &context.DefaultStyle()) return source;
+        for (const TStyleBook* b : context.LoadedBooks())
             if (b == source) return b;
         return nullptr;
     }
@@ -92,13 +92,15 @@ private:
 
 }  // namespace
 
-TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control, const TStyleBook** foundIn) {
+TControl* FindStyleObject(const StyleContext& context, const TStyleBook* book, const IStyledControl& control,
+                          const TStyleBook** foundIn) {
+    const TStyleBook& defaultStyle = context.DefaultStyle();
     const TStyleBook* unused = nullptr;
     const TStyleBook*& in = foundIn ? *foundIn : unused;
     in = nullptr;
     const Search search(control);
     // A control nested in a look takes its own look from the same text as that look.
-    if (const TStyleBook* same = bookOfEnclosingLook(control.AsControl(), book)) book = same;
+    if (const TStyleBook* same = bookOfEnclosingLook(context, control.AsControl(), book)) book = same;
     const std::string& lookup = control.StyleLookup();
     // First the control's own key: in its book, in the default style, then in every other
     // book the application holds, the most recently loaded first.
@@ -109,8 +111,8 @@ TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control,
     if (!lookup.empty()) {
         if (book)
             if (TControl* found = from(*book, search.in(*book, lookup))) return found;
-        if (TControl* found = from(DefaultStyle(), search.in(DefaultStyle(), lookup))) return found;
-        const auto& loaded = TStyleBook::LoadedBooks();
+        if (TControl* found = from(defaultStyle, search.in(defaultStyle, lookup))) return found;
+        const auto& loaded = context.LoadedBooks();
         for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
             if (*it != book)
                 if (TControl* found = from(**it, search.in(**it, lookup))) return found;
@@ -126,7 +128,7 @@ TControl* FindStyleObject(const TStyleBook* book, const IStyledControl& control,
         if (TControl* found = from(*book, search.in(*book, keys))) return found;
     // ...and finally the same in the default style, followed by the parent class's key.
     keys.add(classKey(cls.parent));
-    return from(DefaultStyle(), search.in(DefaultStyle(), keys));
+    return from(defaultStyle, search.in(defaultStyle, keys));
 }
 
 }  // namespace plat::styles

@@ -6,26 +6,14 @@
 #include "plat/core/Notation.h"
 #include "plat/core/ObjectRegion.h"
 #include "plat/core/Resources.h"
-#include "plat/styles/RegisterStyleClasses.h"
 #include "plat/styles/IStyledControl.h"
+#include "plat/styles/RegisterStyleClasses.h"
+#include "plat/styles/StyleContext.h"
 #include "plat/styles/TStyleDescription.h"
 
 namespace plat {
 
 namespace {
-
-std::vector<const TStyleBook*>& loadedBooks() {
-    // Never destroyed, so books that outlive static teardown can still leave it.
-    static auto* books = new std::vector<const TStyleBook*>;
-    return *books;
-}
-
-// Books may be read on two threads at once; their joining and leaving the list must not
-// tear it. (Walking the list while another thread changes it is for the caller to avoid.)
-std::mutex& loadedBooksGuard() {
-    static auto* guard = new std::mutex;
-    return *guard;
-}
 
 // Books loaded from a definition whose text waits to be read, with their guard (books are
 // made on more than one thread in tests).
@@ -41,11 +29,6 @@ std::mutex& pendingBooksGuard() {
 
 bool matchesKey(const TElement& e, std::string_view key) {
     return equalsIgnoringAsciiCase(e.StyleName(), key) && !e.InheritsFrom(TStyleDescription::StaticClass());
-}
-
-std::function<void(const std::string&)>& platformWarning() {
-    static auto* show = new std::function<void(const std::string&)>;
-    return *show;
 }
 
 bool isStyledControl(const TElement& e) { return dynamic_cast<const styles::IStyledControl*>(&e) != nullptr; }
@@ -74,7 +57,7 @@ TStyleBook::TStyleBook(TComponent* owner) : TElement(owner) {}
 
 TStyleBook::~TStyleBook() {
     setPending(false);
-    listLoaded(false);
+    SetStyleContext(nullptr);
     // Out of the list first: a follower letting go calls back to be removed.
     const std::vector<styles::IStyleBookFollower*> followers = std::move(followers_);
     followers_.clear();
@@ -96,9 +79,11 @@ void TStyleBook::textChanged() const {
     for (styles::IStyleBookFollower* f : followers) f->StyleBookChanged(*this);
 }
 
-const std::vector<const TStyleBook*>& TStyleBook::LoadedBooks() {
-    ReadPendingBooks();
-    return loadedBooks();
+void TStyleBook::SetStyleContext(styles::StyleContext* context) {
+    if (context == context_) return;
+    if (context_) context_->leave(*this);
+    context_ = context;
+    if (context_) context_->join(*this);
 }
 
 void TStyleBook::ReadPendingBooks() {
@@ -128,8 +113,6 @@ void TStyleBook::readPending() {
     setPending(false);
     readResource();
 }
-
-void TStyleBook::SetPlatformWarning(std::function<void(const std::string&)> show) { platformWarning() = std::move(show); }
 
 void TStyleBook::SetStyleResource(const std::string& key) {
     if (key == styleResource_) return;
@@ -214,7 +197,9 @@ bool TStyleBook::takeText(std::string_view text, bool keepOnRefusal) {
         warning += "is not available for the current platform: it is meant for " + description->PlatformTarget() +
                    ", and this platform is " + std::string(TStyleDescription::kThisPlatform) + ".";
         refused(line, warning);
-        if (!keepOnRefusal && platformWarning()) platformWarning()(warning);
+        if (!keepOnRefusal)
+            if (styles::StyleContext* to = context_ ? context_ : styles::StyleContext::Running())
+                to->ReportPlatformWarning(warning);
         return false;
     }
     clearTree();
@@ -254,10 +239,7 @@ void TStyleBook::refuse(int line, std::string message) {
 }
 
 void TStyleBook::listLoaded(bool listed) {
-    const std::lock_guard lock(loadedBooksGuard());
-    auto& books = loadedBooks();
-    books.erase(std::remove(books.begin(), books.end(), this), books.end());
-    if (listed && !unlisted_) books.push_back(this);
+    if (context_) context_->list(*this, listed);
 }
 
 TElement* TStyleBook::FindStyle(std::string_view key) const {

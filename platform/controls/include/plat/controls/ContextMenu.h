@@ -16,7 +16,7 @@
 
 namespace plat {
 
-class TForm;
+class IWindow;
 
 struct ContextMenuEntry {
     std::string text;      // empty: a separator
@@ -32,7 +32,7 @@ public:
 
     // Shows it in the window with its top-left corner at `at` (window coordinates), moved
     // as little as needed to show whole.
-    void Open(TForm& form, gfx::PointF at);
+    void Open(IWindow& window, gfx::PointF at);
     bool IsOpen() const { return open_; }
 
     // The highlighted entry's position, -1 for none; only a row that can act takes it.

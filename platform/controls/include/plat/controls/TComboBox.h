@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+
+#include "plat/controls/PressTracker.h"
 #include "plat/controls/TListBoxItem.h"
 
 namespace plat {
@@ -41,12 +43,13 @@ public:
     // Typed characters choose the first item that begins with them.
     bool TakesTypedText() const override { return true; }
 
+    const LookContract& LookParts() const override;
+
 protected:
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
     void ItemSelected(TListBoxItem& item) override;
     void ApplyStyle() override;
-    void FreeStyle() override;
     void Loaded() override;
 
 private:
@@ -62,6 +65,7 @@ private:
     // goes, since it may close from inside its own handling of an event.
     std::unique_ptr<class ComboPopup> popup_;
     std::unique_ptr<class ComboPopup> closed_;
+    PressTracker press_;
 };
 
 }  // namespace plat

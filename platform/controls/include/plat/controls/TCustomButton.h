@@ -1,4 +1,5 @@
 #pragma once
+#include "plat/controls/PressTracker.h"
 #include "plat/controls/TTextControl.h"
 
 namespace plat {
@@ -12,8 +13,9 @@ public:
 
     bool StaysPressed() const { return staysPressed_; }
     void SetStaysPressed(bool s) { staysPressed_ = s; }
-    bool IsPressed() const { return pressed_; }
-    void SetIsPressed(bool p);
+    // The pressed state itself: shown while a plain button is held over, kept by one that stays pressed.
+    bool IsPressed() const { return TControl::IsPressed(); }
+    void SetIsPressed(bool p) { SetIsPressedState(p); }
 
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseMove(TShiftState shift, float x, float y) override;
@@ -24,8 +26,7 @@ public:
 
 private:
     bool staysPressed_ = false;
-    bool pressed_ = false;
-    bool tracking_ = false;  // the left button went down on the button
+    PressTracker press_;
 };
 
 class TButton : public TCustomButton {

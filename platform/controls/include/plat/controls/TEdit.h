@@ -78,6 +78,8 @@ public:
     void DoEnter() override;
     void DoExit() override;
 
+    const LookContract& LookParts() const override;
+
 protected:
     void AfterPaint(gfx::Canvas& canvas) override;
     void ApplyStyle() override;
@@ -131,8 +133,14 @@ private:
     // Bound when a look is applied: where the text goes, and the brushes of the text (and
     // caret) and of the selection, from the look or else from the default look.
     TControl* contentPart_ = nullptr;
+    const class TBrushObject* foregroundPart_ = nullptr;
+    const class TBrushObject* selectionPart_ = nullptr;
+    const class TFontObject* fontPart_ = nullptr;
     const class TBrush* textBrush_ = nullptr;
     const class TBrush* selectionBrush_ = nullptr;
+    // Where the text goes in a look without a "content": inside the margins the default
+    // style's look gives its content (left, top, right, bottom).
+    float inset_[4] = {0, 0, 0, 0};
     gfx::Font font_;
     std::unique_ptr<class EditHistory> history_;
 };

@@ -10,15 +10,12 @@ class TExpanderButton : public TCustomButton {
 public:
     explicit TExpanderButton(TComponent* owner);
 
-    bool IsExpanded() const { return expanded_; }
+    bool IsExpanded() const { return State(ControlState::Expanded); }
     void SetIsExpanded(bool e);
 
     TNotifyEvent OnChange;
 
     void Click() override;
-
-private:
-    bool expanded_ = false;
 };
 
 }  // namespace plat

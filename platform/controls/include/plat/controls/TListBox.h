@@ -46,6 +46,8 @@ public:
     void DoEnter() override;
     void DoExit() override;
 
+    const LookContract& LookParts() const override;
+
 protected:
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
@@ -55,7 +57,6 @@ protected:
     gfx::RectF ChildClip(const TControl& child) const override;
     void Loaded() override;
     void ApplyStyle() override;
-    void FreeStyle() override;
     // Scrolls by a pan's movement since its previous event; whether the position changed.
     // Without a scroll bar showing the list does not scroll by panning.
     virtual bool ScrollByPan(gfx::PointF delta);

@@ -9,8 +9,12 @@ public:
     explicit TListBoxItem(TComponent* owner);
     ~TListBoxItem() override;
 
-    bool IsSelected() const { return selected_; }
+    bool IsSelected() const { return State(ControlState::Selected); }
     void SetIsSelected(bool s);
+    // The row a drop-down list points at (with the pointer or the keys). Such rows take no
+    // hits themselves, so the highlight wears the row's hover look.
+    bool IsHighlighted() const { return IsMouseOver(); }
+    void SetIsHighlighted(bool h) { SetIsMouseOver(h); }
 
     // The list it belongs to, if any (a list box, or a combo box's drop-down list).
     class TItemList* List() const { return list_; }
@@ -18,7 +22,6 @@ public:
 
 private:
     friend class TItemList;
-    bool selected_ = false;
     TItemList* list_ = nullptr;
 };
 

@@ -1,33 +1,21 @@
 #pragma once
-#include "plat/controls/TOrientation.h"
-#include "plat/controls/TStyledControl.h"
+#include "plat/controls/TRangeControl.h"
 
 namespace plat {
 
-class TProgressBar : public TStyledControl {
+class TProgressBar : public TRangeControl {
     PLAT_CLASS(TProgressBar)
 public:
     explicit TProgressBar(TComponent* owner);
 
-    float Min() const { return min_; }
-    void SetMin(float v);
-    float Max() const { return max_; }
-    void SetMax(float v);
-    float Value() const { return value_; }
-    // Stored clamped to Min..Max.
-    void SetValue(float v);
-    TOrientation Orientation() const { return orientation_; }
-    void SetOrientation(TOrientation o);
+    const LookContract& LookParts() const override;
 
 protected:
-    void ApplyStyle() override;
-    void FreeStyle() override;
-    void Resized() override;
+    void ApplyStyle() override { PlaceParts(); }
+    // The indicator's length is the value's share of the track.
+    void PlaceParts() override;
 
 private:
-    void placeIndicator();
-    float min_ = 0, max_ = 100, value_ = 0;
-    TOrientation orientation_ = TOrientation::orHorizontal;
     TControl* trackPart_ = nullptr;
     TControl* indicatorPart_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #pragma once
-#include "plat/controls/TOrientation.h"
-#include "plat/controls/TStyledControl.h"
+#include "plat/controls/TRangeControl.h"
 
 namespace plat {
 
@@ -12,21 +11,11 @@ class TCustomButton;
 // gives the parts by name, for either orientation ("vtrack", "topbutton", "bottombutton";
 // "htrack", "leftbutton", "rightbutton"); the parts of the other orientation are hidden.
 // OnChange follows every change made by the user.
-class TScrollBar : public TStyledControl {
+class TScrollBar : public TRangeControl {
     PLAT_CLASS(TScrollBar)
 public:
     explicit TScrollBar(TComponent* owner);
 
-    TOrientation Orientation() const { return orientation_; }
-    void SetOrientation(TOrientation o);
-    float Min() const { return min_; }
-    void SetMin(float v);
-    float Max() const { return max_; }
-    void SetMax(float v);
-    float Value() const { return value_; }
-    void SetValue(float v);
-    float ViewportSize() const { return viewportSize_; }
-    void SetViewportSize(float v);
     float SmallChange() const { return smallChange_; }
     void SetSmallChange(float v) { smallChange_ = v; }
 
@@ -43,17 +32,16 @@ public:
 protected:
     void ApplyStyle() override;
     void FreeStyle() override;
+    // The nested track shows the range.
+    void PlaceParts() override;
+    void OrientationChanged() override;
 
 private:
-    bool horizontal() const { return orientation_ == TOrientation::orHorizontal; }
-    float maxValue() const;
     void userSets(float v);
-    void syncTrack();
     static void trackChanged(TObject* self, TObject* sender);
     static void buttonClicked(TObject* self, TObject* sender);
 
-    TOrientation orientation_ = TOrientation::orHorizontal;
-    float min_ = 0, max_ = 100, value_ = 0, viewportSize_ = 0, smallChange_ = 1;
+    float smallChange_ = 1;
     TTrack* track_ = nullptr;
     TCustomButton* less_ = nullptr;
     TCustomButton* more_ = nullptr;

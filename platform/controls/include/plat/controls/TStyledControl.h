@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "plat/controls/LookContract.h"
 #include "plat/scene/TControl.h"
 #include "plat/styles/IStyledControl.h"
+#include "plat/styles/StyleContext.h"
 #include "plat/styles/StyleTriggers.h"
 
 namespace plat {
 
+class IWindow;
 class TStyleBook;
 
 class TStyledControl : public TControl, public styles::IStyledControl {
@@ -51,11 +54,21 @@ public:
         return dynamic_cast<const T*>(FindDefaultStylePart(styleName));
     }
 
+    // The parts this class takes from its look; none by default.
+    virtual const LookContract& LookParts() const;
+    // The required parts the look in use lacks (for the diagnostics).
+    const std::vector<std::string_view>& MissingParts() const { return missingParts_; }
+
     // The key used when StyleLookup is empty: the class name without its first letter, + "style".
     std::string DefaultStyleLookupName() const override;
-    // The book the control follows: the window's, or a book given by a pop-up (drop-downs).
-    virtual const TStyleBook* StyleBookInUse() const;
+    // The book the control follows: its window's (a drop-down is shown in the window of its opener).
+    const TStyleBook* StyleBookInUse() const;
     const TControl& AsControl() const override { return *this; }
+    // The window the control is shown in; null while it is in none.
+    IWindow* Window() const;
+    // Where the control's looks are sought: its window's styling; outside a window the
+    // default style alone.
+    const styles::StyleContext& StyleContextInUse() const;
 
     // While a style with a "FixedSize" or "FixedHeight" marker is worn, sizes set on the
     // control are replaced by the style object's.
@@ -64,7 +77,7 @@ public:
     void SetSize(float w, float h) override;
 
 protected:
-    // Binds the parts of a new style copy; called after it is in place.
+    // After the declared parts are bound: what else the control takes from a new copy.
     virtual void ApplyStyle() {}
     // Lets go of the parts before the copy is replaced.
     virtual void FreeStyle() {}
@@ -73,11 +86,15 @@ protected:
     // Looks the style up if no one did before painting.
     void Paint(gfx::Canvas& canvas) override;
     void Prepare() override { ApplyStyleLookup(); }
+    // The window this control is itself, if it is one.
+    virtual IWindow* OwnWindow() const { return nullptr; }
 
 private:
     void replaceStyle(std::unique_ptr<TControl> copy, const TControl& source, const TStyleBook* sourceBook);
     void removeStyle();
     void applySizeMarkers(const TControl& copy, const TControl& source);
+    void bindParts();
+    void unbindParts();
 
     std::string styleLookup_;
     std::unique_ptr<TControl> resourceLink_;  // the look: no component of anyone, owned here
@@ -85,7 +102,12 @@ private:
     const TStyleBook* styleSourceBook_ = nullptr;
     bool needsLookup_ = true;
     std::optional<float> fixedWidth_, fixedHeight_;
+    std::vector<std::string_view> missingParts_;
     styles::StyleTriggers triggers_;
+    // The window found for the scene the control was last in: the scene is remembered (and
+    // forgotten on every move) below, so only a change of scene asks again.
+    mutable const IScene* windowFor_ = nullptr;
+    mutable IWindow* window_ = nullptr;
 };
 
 }  // namespace plat

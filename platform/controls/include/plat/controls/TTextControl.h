@@ -44,13 +44,14 @@ public:
     // The caption part of the style in use, or null.
     TText* TextPart() const { return textPart_; }
 
+    const LookContract& LookParts() const override;
+
 protected:
     // The text as the style's "text" part should show it.
     virtual std::string DisplayedText() const { return text_; }
     // Pushes text and the settings the control keeps into the "text" part.
     void UpdateTextPart();
     void ApplyStyle() override;
-    void FreeStyle() override;
     virtual void TextChanged() {}
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
-#include "plat/controls/TOrientation.h"
-#include "plat/controls/TStyledControl.h"
+#include "plat/controls/TRangeControl.h"
+#include "plat/controls/ThumbDrag.h"
 
 namespace plat {
 
@@ -10,23 +10,10 @@ namespace plat {
 // thumb keeps its own size and Value runs from Min to Max. Dragging the thumb follows the
 // pointer; a press beside it moves one viewport (a tenth of the range without one) towards
 // the press. OnChange follows every change made by the user.
-class TTrack : public TStyledControl {
+class TTrack : public TRangeControl {
     PLAT_CLASS(TTrack)
 public:
     explicit TTrack(TComponent* owner);
-
-    TOrientation Orientation() const { return orientation_; }
-    void SetOrientation(TOrientation o);
-    float Min() const { return min_; }
-    void SetMin(float v);
-    float Max() const { return max_; }
-    void SetMax(float v);
-    float Value() const { return value_; }
-    void SetValue(float v);
-    float ViewportSize() const { return viewportSize_; }
-    void SetViewportSize(float v);
-    // The largest Value: Max less the viewport.
-    float MaxValue() const;
 
     // The part the track moves: a TThumb, or any part named "thumb"; null without a look.
     TControl* ThumbPart() const { return thumbPart_; }
@@ -41,23 +28,18 @@ public:
     void CaptureLost() override;
     bool CapturesMouse() const override { return true; }
 
+    const LookContract& LookParts() const override;
+
 protected:
-    void ApplyStyle() override;
-    void FreeStyle() override;
-    void Resized() override;
+    void ApplyStyle() override { PlaceParts(); }
+    void FreeStyle() override { drag_ = {}; }
+    void PlaceParts() override;
 
 private:
-    bool horizontal() const { return orientation_ == TOrientation::orHorizontal; }
-    bool overThumb(float x, float y) const;
-    float valueAt(float x, float y) const;
     void userSets(float v);
-    void placeThumb();
 
-    TOrientation orientation_ = TOrientation::orHorizontal;
-    float min_ = 0, max_ = 100, value_ = 0, viewportSize_ = 0;
     TControl* thumbPart_ = nullptr;
-    bool dragging_ = false;
-    float grip_ = 0;  // where along the thumb the drag holds it
+    ThumbDrag drag_;
 };
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
-#include "plat/controls/TOrientation.h"
-#include "plat/controls/TStyledControl.h"
+#include "plat/controls/PressTracker.h"
+#include "plat/controls/TRangeControl.h"
+#include "plat/controls/ThumbDrag.h"
 
 namespace plat {
 
@@ -8,25 +9,15 @@ namespace plat {
 // change of Value, also while the thumb is dragged, raises OnChange. The look's "thumb" and
 // "track" are the track bar's: it takes the pointer over them (a nested TThumb shows hover
 // and press as the track bar passes them on), and a nested TTrack follows its value.
-class TTrackBar : public TStyledControl {
+class TTrackBar : public TRangeControl {
     PLAT_CLASS(TTrackBar)
 public:
     explicit TTrackBar(TComponent* owner);
 
-    float Min() const { return min_; }
-    void SetMin(float v);
-    float Max() const { return max_; }
-    void SetMax(float v);
-    float Value() const { return value_; }
-    void SetValue(float v);
-    float Frequency() const { return frequency_; }
-    void SetFrequency(float f) { frequency_ = f; }
-    float ViewportSize() const { return viewportSize_; }
-    void SetViewportSize(float v) { viewportSize_ = v; }
+    float Frequency() const { return Range().Frequency(); }
+    void SetFrequency(float f) { SetRangeFrequency(f); }
     bool Tracking() const { return tracking_; }
     void SetTracking(bool t) { tracking_ = t; }
-    TOrientation Orientation() const { return orientation_; }
-    void SetOrientation(TOrientation o);
 
     TNotifyEvent OnChange;
 
@@ -42,21 +33,24 @@ public:
     // The thumb in use: the look's "thumb", or the thumb of a nested track; null before a look.
     TControl* ThumbPart() const;
 
+    const LookContract& LookParts() const override;
+
 protected:
-    void ApplyStyle() override;
-    void FreeStyle() override;
-    void Resized() override;
+    void ApplyStyle() override { PlaceParts(); }
+    // With Tracking off, a drag tells its value once, when it ends.
+    void RangeChanged(RangeModel::Change change) override;
+    // The thumb's centre runs along the track from half a thumb in to half a thumb from the end.
+    void PlaceParts() override;
 
 private:
-    float valueAt(float x, float y) const;
-    bool overThumb(float x, float y) const;
-    void placeThumb();
+    // The value the thumb's start takes at `along` (the bar's coordinate along its length).
+    float valueAt(float along) const;
+    void dragEnded();
 
-    float min_ = 0, max_ = 100, value_ = 0, frequency_ = 0, viewportSize_ = 0;
     bool tracking_ = true;
-    TOrientation orientation_ = TOrientation::orHorizontal;
-    bool draggingThumb_ = false, pressedOnTrack_ = false;
-    float dragOffset_ = 0;
+    PressTracker press_;
+    ThumbDrag drag_;
+    bool pressedOnTrack_ = false;
     TControl* trackPart_ = nullptr;
     TControl* thumbPart_ = nullptr;
 };

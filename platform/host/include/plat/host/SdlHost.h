@@ -21,6 +21,7 @@
 // It may be made on another thread than the one using it, as long as only one uses it at a
 // time (handed over with a join or a future).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,10 @@ public:
     // itself only for threads it started: for a thread that made the host, or failed to,
     // and ends before the process does.
     static void ReleaseThreadData();
+    // How a program opens the real window system (the application's opener, run from a
+    // thread of its own): prepares the environment now, so call it before any other thread
+    // runs. On a single processor it opens the display at once, on this thread.
+    static std::function<std::unique_ptr<Host>()> Opener(const std::string& applicationId = {});
 
     WindowId createWindow(const WindowOptions& options) override;
     void showWindow(WindowId window) override;

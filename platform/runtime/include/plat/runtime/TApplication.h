@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "plat/controls/TForm.h"
 #include "plat/core/TComponent.h"
 #include "plat/host/Host.h"
+#include "plat/window/TForm.h"
 
 namespace plat {
 
@@ -23,13 +23,13 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Which host the application talks to; by default the real window system, opened from
-    // Initialize on. Tests give a headless one before Initialize.
+    // Which host the application talks to, given before Initialize: the program's main opens
+    // the real window system (OpenHostWith(host::SdlHost::Opener())); tests give a headless one.
     void UseHost(std::unique_ptr<host::Host> host);
     // How to open the host when none was given: called from Initialize on a thread of its
     // own, while this thread builds the windows and draws the main window's first frame.
-    // By default the real window system. A host that cannot be opened ends the process
-    // with exit code 1, saying why.
+    // A host that cannot be opened, or none chosen, ends the process with exit code 1,
+    // saying why.
     void OpenHostWith(std::function<std::unique_ptr<host::Host>()> open);
     // Both only once the host is open (ShowMainForm waits for it).
     host::Host& Host() const { return *host_; }
@@ -141,6 +141,9 @@ private:
     std::vector<host::IconImage> preparedIcons_;
     std::jthread preparing_;
     AnimationClock animations_;
+    // The books of every window, the default style and the report of refused texts; it
+    // outlives the windows, which go first.
+    styles::StyleContext styles_;
     WindowServices services_;
     std::vector<std::function<TForm*(TComponent*)>> pending_;
     std::function<void()> formsCreated_;

@@ -48,6 +48,8 @@ public:
     static constexpr float kFullSoftness = 10;
 
 protected:
+    // The control's own state hook stays beside the trigger's of the same name.
+    using TControl::StateChanged;
     // How the effect is built on the off-screen surfaces, in their pixels.
     struct Frame {
         const gfx::Surface& shape;    // the part's silhouette

@@ -18,7 +18,7 @@ namespace plat {
 
 class TStyleBook;
 namespace styles {
-const TStyleBook& DefaultStyle();
+class StyleContext;
 
 // A window that takes its looks from a book: told when the book's text changes, so that
 // it restyles, and when the book goes, so that it lets go of it.
@@ -85,13 +85,11 @@ public:
         return skipped_;
     }
 
-    // Shows the user why a style text meant for other platforms was refused; the application
-    // sets it (a message box). Without one the refusal is only kept in LastError().
-    static void SetPlatformWarning(std::function<void(const std::string&)> show);
-
-    // The books holding a style tree, the most recently loaded last. The library's default
-    // style is not among them.
-    static const std::vector<const TStyleBook*>& LoadedBooks();
+    // The styling the book belongs to (its window's, given by the window): it is listed
+    // there while it holds a tree, and a refusal as meant for other platforms is reported
+    // there. A book in no context is listed nowhere and reports only through LastError().
+    void SetStyleContext(styles::StyleContext* context);
+    styles::StyleContext* StyleContext() const { return context_; }
 
     // Reads every book whose text is still waiting (see StyleResource). A window needs
     // none of them for its first frame in its own look; reading them after it keeps them
@@ -104,7 +102,7 @@ protected:
     void Loaded() override;
 
 private:
-    friend const TStyleBook& styles::DefaultStyle();
+    friend class styles::StyleContext;
     void readResource();
     void readIfPending() const {
         if (pendingRead_) const_cast<TStyleBook*>(this)->readPending();
@@ -124,7 +122,7 @@ private:
     std::vector<LoadFault> skipped_;
     bool loadedKey_ = false;    // the key came while loading
     bool pendingRead_ = false;  // its text waits to be read (among pendingBooks())
-    bool unlisted_ = false;  // the default style stays out of LoadedBooks()
+    styles::StyleContext* context_ = nullptr;
     std::vector<styles::IStyleBookFollower*> followers_;
 };
 

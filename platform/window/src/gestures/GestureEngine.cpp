@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gestures/PanRouter.h"
-#include "plat/controls/TForm.h"
 #include "plat/controls/TGestureManager.h"
+#include "plat/window/TForm.h"
 
 namespace plat {
 

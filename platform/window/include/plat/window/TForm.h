@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "plat/controls/IWindow.h"
 #include "plat/controls/TStyledControl.h"
-#include "plat/controls/WindowServices.h"
 #include "plat/core/Loader.h"
 #include "plat/host/Host.h"
 #include "plat/scene/DamageRegion.h"
 #include "plat/scene/Scene.h"
 #include "plat/styles/TStyleBook.h"
+#include "plat/window/WindowServices.h"
 
 namespace plat {
 
@@ -49,7 +50,7 @@ private:
     TDeviceKinds devices_;
 };
 
-class TForm : public TStyledControl, public IScene, private styles::IStyleBookFollower {
+class TForm : public TStyledControl, public IWindow, private styles::IStyleBookFollower {
     PLAT_CLASS(TForm)
 public:
     // Takes its services from an owner that keeps windows (the application); without
@@ -84,8 +85,8 @@ public:
     void SetClientHeight(std::int64_t h);
     // The window's whole client size, menu bar included, and a request for a new one (the
     // size grip's); the controls follow when the window system reports the change.
-    void WindowSize(int& width, int& height) const;
-    void ResizeWindow(int width, int height);
+    void WindowSize(int& width, int& height) const override;
+    void ResizeWindow(int width, int height) override;
     std::int64_t Left() const { return left_; }
     void SetLeft(std::int64_t l) { left_ = l; }
     std::int64_t Top() const { return top_; }
@@ -106,15 +107,19 @@ public:
     // Whether the item's drop-down is open.
     bool IsMenuOpen(const TMenuItem& item) const;
     // An item's text, mark or state changed: the bar and its drop-down are drawn again.
-    void MenuChanged();
+    void MenuChanged() override;
     // Height of the menu bar above the client area; 0 without a menu.
     int MenuBarHeight() const;
+    // Where a point of the client area (the controls' own, below the menu bar) is in the
+    // window, whose events and frame count from its top-left corner, and back.
+    gfx::PointF ClientToWindow(gfx::PointF client) const { return LocalToAbsolute(client); }
+    gfx::PointF WindowToClient(gfx::PointF window) const { return AbsoluteToLocal(window).value_or(window); }
 
     // The open drop-down, if any; its opener owns it. Showing one closes the one open before.
     TDropDown* DropDown() const { return dropDown_; }
-    void ShowDropDown(TDropDown& dropDown);
+    void ShowDropDown(TDropDown& dropDown) override;
     // It has closed, or its opener is going: out of the window now.
-    void DropDownClosed(TDropDown& dropDown);
+    void DropDownClosed(TDropDown& dropDown) override;
 
     TControl* Focused() const { return focused_; }
     void SetFocused(TControl* control);
@@ -145,7 +150,11 @@ public:
     // Called when the user asks to close the window; the application ends when the main form closes.
     std::function<void(TForm&)> OnCloseRequested;
 
-    // IScene
+    // IWindow
+    // The window is only ever moved and scaled, so always invertible.
+    gfx::PointF ClientPointOf(gfx::PointF absolute) const override { return AbsoluteToLocal(absolute).value_or(absolute); }
+    // The application's styling; the window's books join it as they are added.
+    const styles::StyleContext& Styles() const override;
     void InvalidateRect(const gfx::RectF& clientArea) override;
     void ControlRemoved(TControl& control) override;
     double SceneTime() const override;
@@ -159,6 +168,7 @@ public:
 
 protected:
     IScene* OwnScene() const override { return const_cast<TForm*>(this); }
+    IWindow* OwnWindow() const override { return const_cast<TForm*>(this); }
     void Loaded() override;
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
@@ -221,7 +231,7 @@ private:
     bool needsPresent_ = false;
     std::unique_ptr<gfx::Canvas> canvas_;
     DamageRegion damage_;
-    std::optional<std::uint32_t> uncovered_ = uncoveredColor();
+    std::optional<std::uint32_t> uncovered_;  // from the default style of the window's styling
     std::unique_ptr<GestureEngine> gestures_;  // strokes and touch panning over the window
     std::unique_ptr<access::AccessPublisher> access_;
 };

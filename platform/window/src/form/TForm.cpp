@@ -1,4 +1,4 @@
-#include "plat/controls/TForm.h"
+#include "plat/window/TForm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +53,7 @@ TForm::TForm(TComponent* owner, WindowServices services)
       gestures_(std::make_unique<GestureEngine>(*this)),
       access_(std::make_unique<access::AccessPublisher>(*this)) {
     if ((formOwner_ = dynamic_cast<IFormOwner*>(owner)) && !services_.host) services_ = formOwner_->FormServices();
+    uncovered_ = uncoveredColor();
     SetSize(640, 480);
 }
 
@@ -106,6 +107,12 @@ void TForm::ResizeWindow(int width, int height) {
 void TForm::AddElement(TElement* child) {
     TStyledControl::AddElement(child);
     if (auto* menu = dynamic_cast<TMainMenu*>(child); menu && !mainMenu_) mainMenu_ = menu;
+    // Before its text is read, so that a refusal is reported where the application shows it.
+    if (auto* book = dynamic_cast<TStyleBook*>(child); book && services_.styles) book->SetStyleContext(services_.styles);
+}
+
+const styles::StyleContext& TForm::Styles() const {
+    return services_.styles ? *services_.styles : styles::StyleContext::Unattached();
 }
 
 void TForm::RemoveElement(TElement* child) {
@@ -152,7 +159,10 @@ void TForm::OpenWindow(WindowServices services) {
     if (!services.host || services_.host || window_ != host::kNoWindow) return;
     int width = 0, height = 0;
     WindowSize(width, height);
+    // The styling stays the one the window was made with: its books joined it.
+    styles::StyleContext* styling = services_.styles;
     services_ = std::move(services);
+    services_.styles = styling;
     // A frame drawn at another scale would come out at the wrong size: it is drawn anew.
     if (canvas_ && canvas_->scale() != services_.host->displayScale()) canvas_.reset();
     openWindow(width, height);

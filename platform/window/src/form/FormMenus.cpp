@@ -3,7 +3,7 @@
 
 #include "menu/MenuBar.h"
 #include "plat/controls/TDropDown.h"
-#include "plat/controls/TForm.h"
+#include "plat/window/TForm.h"
 
 namespace plat {
 

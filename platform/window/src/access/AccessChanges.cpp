@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "access/TextOffsets.h"
+#include "plat/controls/access/TextOffsets.h"
 
 namespace plat::access {
 

@@ -12,7 +12,7 @@
 #include "gestures/GestureEngine.h"
 #include "menu/MenuBar.h"
 #include "plat/controls/TDropDown.h"
-#include "plat/controls/TForm.h"
+#include "plat/window/TForm.h"
 
 namespace plat {
 

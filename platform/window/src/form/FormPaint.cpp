@@ -5,12 +5,12 @@
 
 #include "access/AccessPublisher.h"
 #include "menu/MenuBar.h"
-#include "plat/controls/TForm.h"
 #include "plat/graphics/Brush.h"
 #include "plat/host/DisplayScale.h"
 #include "plat/styles/StyleLookup.h"
 #include "plat/styles/TShape.h"
 #include "plat/styles/TStyleBook.h"
+#include "plat/window/TForm.h"
 
 namespace plat {
 
@@ -42,7 +42,7 @@ void TForm::Paint(gfx::Canvas&) {}
 // What shows where a look leaves the window uncovered (a see-through background): the
 // default style's own background colour.
 std::optional<std::uint32_t> TForm::uncoveredColor() const {
-    const auto* background = dynamic_cast<const TShape*>(styles::DefaultStyle().FindStyle(DefaultStyleLookupName()));
+    const auto* background = dynamic_cast<const TShape*>(Styles().DefaultStyle().FindStyle(DefaultStyleLookupName()));
     if (!background || background->Fill()->Kind() != TBrushKind::bkSolid) return std::nullopt;
     return background->Fill()->Color();
 }

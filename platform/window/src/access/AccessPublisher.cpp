@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "access/AccessChanges.h"
-#include "access/AccessDeclarations.h"
+#include "plat/controls/access/AccessDeclarations.h"
 #include "plat/controls/TComboBox.h"
 #include "plat/controls/TDropDown.h"
-#include "plat/controls/TForm.h"
 #include "plat/controls/TListBox.h"
 #include "plat/controls/TMenuItem.h"
 #include "plat/controls/TScrollBar.h"
 #include "plat/graphics/Text.h"
+#include "plat/window/TForm.h"
 
 namespace plat::access {
 
