@@ -72,7 +72,8 @@ TEST_F(WaylandClipboard, TextCopiedFromEdit1IsWhatAnotherProgramPastes) {
     chord("c");
     std::optional<std::string> pasted;
     EXPECT_TRUE(xkit::waitUntil([&] { return (pasted = wlPaste()) == "xyz"; }, kTimeout))
-        << "wl-paste read " << (pasted ? "\"" + *pasted + "\"" : "nothing") << "; the program said: " << log.otherLines();
+        << "wl-paste read " << (pasted ? "\"" + *pasted + "\"" : "nothing")
+        << "; the program said: " << log.otherLines();
 }
 
 TEST_F(WaylandClipboard, TextAnotherProgramCopiedIsPastedIntoEdit1AndEchoed) {

@@ -239,7 +239,8 @@ TEST_F(WaylandWindow, TheBoxKeepsTheKeyboardWhenTheWindowBehindItIsClicked) {
     for (int i = 0; i < tabs; ++i) weston->screen().pressKey("Tab");
     weston->screen().pressKey("space");
     const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
-    EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from \"Hello World!\": the keys did not reach the window";
+    EXPECT_EQ(differing, 0) << differing
+                            << " pixels of the label differ from \"Hello World!\": the keys did not reach the window";
 }
 
 // The window asks for its new size itself; the compositor's buffers follow.
