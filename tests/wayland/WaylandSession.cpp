@@ -12,9 +12,10 @@ WaylandSession::~WaylandSession() {
     std::remove(log.path().c_str());
 }
 
-void WaylandSession::start(const plat::host::HeadlessFrame& expected, int scale) {
+void WaylandSession::start(const plat::host::HeadlessFrame& expected, int scale,
+                           const wkit::WestonServer::KeyboardLayout& keyboard) {
     if (!wkit::WestonServer::available()) GTEST_FAIL() << "weston or Xvfb is not installed (tools/setup installs them)";
-    weston = std::make_unique<wkit::WestonServer>(1024, 768, scale);
+    weston = std::make_unique<wkit::WestonServer>(1024, 768, scale, 20, keyboard);
     auto environment = weston->clientEnvironment();
     environment.emplace_back("WAYLAND_DEBUG", "client");
     // Under AddressSanitizer: SDL's Wayland driver and what it loads for itself (libdecor

@@ -24,7 +24,8 @@ protected:
     ~WaylandSession() override;
     // Starts weston at `scale` and the program, and waits until `expected` shows whole on
     // the output (fatal failure otherwise).
-    void start(const plat::host::HeadlessFrame& expected, int scale = 1);
+    void start(const plat::host::HeadlessFrame& expected, int scale = 1,
+               const wkit::WestonServer::KeyboardLayout& keyboard = {});
 
     xkit::XImagePixels picture() { return weston->screen().clientPixels(weston->output()); }
     // Waits until `area` of the window shows as in `expected`; the pixels still differing.

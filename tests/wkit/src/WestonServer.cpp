@@ -16,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "xkit/ChildProcess.h"
 #include "xkit/Wait.h"
 
 namespace wkit {
@@ -49,11 +50,21 @@ bool reaped(pid_t pid, double timeoutSeconds) {
 
 bool WestonServer::available() { return onPath("weston") && xkit::XvfbServer::available(); }
 
-WestonServer::WestonServer(int width, int height, int scale, double startTimeoutSeconds) {
+WestonServer::WestonServer(int width, int height, int scale, double startTimeoutSeconds,
+                           const KeyboardLayout& keyboard) {
     // Room for the output's window at its scale.
     xvfb_ = std::make_unique<xkit::XvfbServer>(std::to_string(width * scale + 64) + "x" +
                                                std::to_string(height * scale + 64) + "x24");
     screen_ = std::make_unique<xkit::XDisplay>(xvfb_->display());
+    if (!keyboard.layout.empty()) {
+        xkit::ChildProcess setLayout({"/usr/bin/setxkbmap", "-display", xvfb_->display(), "-layout", keyboard.layout,
+                                      "-variant", keyboard.variant},
+                                     {});
+        const std::optional<xkit::ExitStatus> status = setLayout.wait(startTimeoutSeconds);
+        if (!status || !status->exited || status->code != 0)
+            throw std::runtime_error("setxkbmap could not give the X server the layout " + keyboard.layout + "(" +
+                                     keyboard.variant + ")");
+    }
     char dir[] = "/tmp/wkit-XXXXXX";
     if (!mkdtemp(dir)) throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
     runtimeDir_ = dir;

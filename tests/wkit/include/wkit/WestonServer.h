@@ -17,14 +17,21 @@ namespace wkit {
 // of its own. Stopped, and everything removed, in the destructor.
 class WestonServer {
 public:
+    // The keyboard's layout as X names it ("us", variant "intl"); empty: the X server's own.
+    struct KeyboardLayout {
+        std::string layout, variant;
+    };
+
     // Whether weston is on PATH (and Xvfb, which it shows on).
     static bool available();
 
     // `width` × `height`: the output in logical pixels; `scale`: the output's scale, so its
     // window is that many times larger. Returns once clients can connect and the desktop
     // shows, with the pointer aligned (see alignPointer); throws std::runtime_error (with
-    // what weston printed) otherwise.
-    explicit WestonServer(int width = 1024, int height = 768, int scale = 1, double startTimeoutSeconds = 20);
+    // what weston printed) otherwise. `keyboard`: the layout weston takes from the X server
+    // as it starts, and hands its clients.
+    explicit WestonServer(int width = 1024, int height = 768, int scale = 1, double startTimeoutSeconds = 20,
+                          const KeyboardLayout& keyboard = {});
     ~WestonServer();
     WestonServer(const WestonServer&) = delete;
     WestonServer& operator=(const WestonServer&) = delete;
