@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "plat/core/TElement.h"
@@ -147,6 +148,8 @@ public:
 
     // Painting: own content in own coordinates, then the children in stored order.
     void PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty);
+    // One walk for all of the damage: a control none of `dirty` touches is passed over.
+    void PaintTo(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty);
     void Repaint();
     void InvalidateArea();  // own and descendants' painted area
 
