@@ -2,7 +2,7 @@
 // colour that runs until it is asked to close, then exits 0. With --dialog it also opens a
 // dialog owned by the main window; closing the dialog only destroys the dialog. With
 // --dialog-again a new dialog opens each time one is closed. With --clipboard TEXT it puts
-// TEXT on the clipboard at start.
+// TEXT on the clipboard at start, with --primary TEXT in the primary selection.
 //
 // Every present after the first marks only the top-left pixel dirty. The host must still
 // put the whole frame on the screen after a resize (the window's pixels are new then), so
@@ -45,6 +45,7 @@ IconImage icon(int size) {
 int main(int argc, char** argv) {
     bool withDialog = false, dialogAgain = false;
     const char* clipboard = nullptr;
+    const char* primary = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dialog") == 0) {
             withDialog = true;
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
             withDialog = dialogAgain = true;
         } else if (std::strcmp(argv[i], "--clipboard") == 0 && i + 1 < argc) {
             clipboard = argv[++i];
+        } else if (std::strcmp(argv[i], "--primary") == 0 && i + 1 < argc) {
+            primary = argv[++i];
         } else {
             std::fprintf(stderr, "host probe: unknown argument %s\n", argv[i]);
             return 2;
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
         main.present(host, probe::kMainWidth, probe::kMainHeight, probe::kMainColour);
 
         if (clipboard) host.setClipboardText(clipboard);
+        if (primary) host.setPrimarySelectionText(primary);
 
         Painted dialog;
         const auto openDialog = [&] {

@@ -168,6 +168,14 @@ TEST_F(SdlHostInProcessTest, ClipboardRoundTripsText) {
     EXPECT_EQ(host->clipboardText(), "gr\xC3\xBC\xC3\x9F dich");
 }
 
+TEST_F(SdlHostInProcessTest, PrimarySelectionRoundTripsTextApartFromTheClipboard) {
+    shownWindow();
+    host->setClipboardText("clipboard");
+    host->setPrimarySelectionText("gr\xC3\xBC\xC3\x9F dich");
+    EXPECT_EQ(host->primarySelectionText(), "gr\xC3\xBC\xC3\x9F dich");
+    EXPECT_EQ(host->clipboardText(), "clipboard");
+}
+
 TEST_F(SdlHostInProcessTest, WindowReportsItsClientSizeAndKeepsItsId) {
     WindowOptions options;
     options.clientWidth = 300;

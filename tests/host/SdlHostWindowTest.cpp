@@ -168,4 +168,14 @@ TEST_F(SdlHostWindowTest, AClipboardRequestFromAWindowThatIsGoneIsSurvived) {
     expectCleanExitAfterClose();
 }
 
+// What the program offers as the primary selection is what another program's middle
+// button pastes.
+TEST_F(SdlHostWindowTest, ThePrimarySelectionOfferedIsWhatAnotherProgramPastes) {
+    ASSERT_NO_FATAL_FAILURE(startProbe({"--primary", "gr\xC3\xBC\xC3\x9F dich"}));
+    ASSERT_TRUE(waitUntil([&] { return display->selectionHasOwner("PRIMARY"); }, kTimeout)) << probeErrors();
+    EXPECT_EQ(display->selectionText("PRIMARY", kTimeout), std::optional<std::string>("gr\xC3\xBC\xC3\x9F dich"));
+    EXPECT_FALSE(display->selectionHasOwner("CLIPBOARD")) << "the clipboard is not touched";
+    expectCleanExitAfterClose();
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "PixelCompare.h"
 #include "ShowcaseDriver.h"
 #include "xkit/ChildProcess.h"
+#include "xkit/SelectionOwner.h"
 #include "xkit/Wait.h"
 #include "xkit/XDisplay.h"
 #include "xkit/XvfbServer.h"
@@ -149,6 +150,34 @@ TEST_F(RealWindowTest, ARightButtonStrokeLeftwardsShowsHelloAndReturnClosesIt) {
     EXPECT_TRUE(waitUntil([&] { return !display->isMapped(*box); }, kTimeout)) << "Return did not close the box";
     EXPECT_FALSE(program->wait(0.2)) << "the program ended with the box";
     EXPECT_TRUE(display->isMapped(window));
+}
+
+// The edit box and the desktop's primary selection: a word double-clicked in it is what
+// another program pastes, and the middle button pastes what another program selected.
+TEST_F(RealWindowTest, TheEditBoxSharesThePrimarySelectionWithOtherPrograms) {
+    showcase::testing::ShowcaseDriver driver;
+    auto& f = driver.form();
+    const plat::gfx::PointF word = f.Edit1->LocalToAbsolute({12, f.Edit1->Height() / 2});
+    const plat::gfx::PointF end = f.Edit1->LocalToAbsolute({f.Edit1->Width() - 8, f.Edit1->Height() / 2});
+    display->focus(window);
+    display->click(window, static_cast<int>(word.x), static_cast<int>(word.y));
+    display->click(window, static_cast<int>(word.x), static_cast<int>(word.y));
+    ASSERT_TRUE(waitUntil([&] { return display->selectionHasOwner("PRIMARY"); }, kTimeout))
+        << "the double click offered nothing";
+    EXPECT_EQ(display->selectionText("PRIMARY", kTimeout), std::optional<std::string>("Edit1"));
+
+    // Another program's selection, pasted where the middle button is clicked; the label
+    // echoes the edit as the headless window's does.
+    driver.host().setPrimarySelectionText("xyz");
+    driver.host().click(driver.window(), end.x, end.y, plat::host::MouseButton::Middle);
+    driver.pump();
+    ASSERT_EQ(f.Label1->Text(), "Edit1xyz");
+    const SelectionOwner other(server->display(), "PRIMARY", "xyz");
+    display->click(window, static_cast<int>(end.x), static_cast<int>(end.y), 2);
+    const long differing = differingPixels(*display, window, driver.host().frame(driver.window()), f.Label1->AbsoluteRect(),
+                                           kTimeout);
+    EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's after the paste";
+    EXPECT_GE(other.answered(), 1);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ void scrollParts(Writer& w, std::string_view className, double thickness, bool v
 void menuText(Writer& w, const Ctx& c, std::string_view name, std::string_view align, double width, Color color) {
     w.open("TText").name(name).align(align);
     if (width > 0) w.num("Width", width);
+    // Clear of the glass frame's bright rim.
+    w.margins(0, 0, 6, 0);
     w.color("Color", color).str("Font.Family", c.f.font).num("Font.Size", c.f.fontSize);
     w.ident("HorzTextAlign", "taTrailing").ident("VertTextAlign", "taCenter").flag("WordWrap", false).str("Text", "");
     w.close();

@@ -178,6 +178,8 @@ void listBoxItem(Writer& w, const Ctx& c, const Place& at) {
     piece(w, "selection", "row.selected").num("Opacity", 0);
     fadeIn(w, "IsSelected", 0.1);
     w.close();
+    // The row the list's keys work from, while the list has the focus.
+    rimOverlay(w, "focus", kGlow, 2, "IsFocused");
     caption(w, c, kText, "taLeading", 4, 4);
     w.close();
     w.close();

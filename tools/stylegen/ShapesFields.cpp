@@ -112,6 +112,8 @@ void listBoxItem(Writer& w, const Ctx& c, const Place& at) {
     beginStyle(w, "TLayout", at, 96, 19);
     overlay(w, "hover", p.hover, 0, "IsMouseOver");
     overlay(w, "selection", p.selection, 0, "IsSelected");
+    // The row the list's keys work from, while the list has the focus.
+    rimOverlay(w, "focus", p.glow, 0, "IsFocused");
     caption(w, c, p.text, "taLeading", 4, 4);
     // On the selection the caption brightens to full white.
     colorOn(w, "Color", p.text, 0xFFFFFFFF, "IsSelected", 0.12);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -420,6 +421,9 @@ SdlHost::SdlHost(const std::string& applicationId) {
         PrepareEnvironment(applicationId);
         openVideo();
         XSetIOErrorHandler(displayConnectionLost);
+        // A write to a display that has just gone must fail, so that Xlib hears of it and
+        // ends the process saying why; by default the write's SIGPIPE ends it silently.
+        std::signal(SIGPIPE, SIG_IGN);
         ignoreUnusedEvents();
         // SDL starts with text input on; the library turns it on where text is typed.
         SDL_StopTextInput();
@@ -610,6 +614,16 @@ std::string SdlHost::clipboardText() const {
 void SdlHost::setClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) fail("cannot set the clipboard");
 }
+
+std::string SdlHost::primarySelectionText() const {
+    char* text = SDL_GetPrimarySelectionText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+// A display system without a primary selection refuses it; nothing else is lost by that.
+void SdlHost::setPrimarySelectionText(const std::string& text) { SDL_SetPrimarySelectionText(text.c_str()); }
 
 std::string SdlHost::decimalSymbol() const { return localeDecimalSymbol(); }
 

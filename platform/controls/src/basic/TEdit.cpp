@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "EditHistory.h"
 #include "EditLine.h"
+#include "plat/controls/ContextMenu.h"
 #include "Utf8Steps.h"
 #include "plat/scene/Scene.h"
 #include "plat/graphics/Brush.h"
@@ -24,14 +26,19 @@ const ClassInfo& TEdit::StaticClass() {
     return info;
 }
 
-TEdit::TEdit(TComponent* owner) : TStyledControl(owner) { SetCanFocus(true); }
+TEdit::TEdit(TComponent* owner) : TStyledControl(owner), history_(std::make_unique<EditHistory>()) { SetCanFocus(true); }
+
+TEdit::~TEdit() { dropMenu(); }
 
 void TEdit::SetText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    ++revision_;
     // A new text puts the caret at its end, never inside a character.
     caret_ = anchor_ = text_.size();
     restartLineAt(0);
+    // A text set from outside is no edit of the user's to take back.
+    history_->clear();
     Repaint();
     if (!IsLoading() && OnChange) OnChange(this);
 }
@@ -43,6 +50,7 @@ void TEdit::SetPassword(bool p) {
 }
 
 void TEdit::SetCaretPosition(std::size_t p) {
+    history_->breakRun();
     caret_ = anchor_ = utf8::characterStart(text_, std::min(p, text_.size()));
     Repaint();
 }
@@ -51,6 +59,7 @@ std::size_t TEdit::SelStart() const { return std::min(caret_, anchor_); }
 std::size_t TEdit::SelLength() const { return std::max(caret_, anchor_) - SelStart(); }
 
 void TEdit::SelectAll() {
+    history_->breakRun();
     anchor_ = 0;
     caret_ = text_.size();
     Repaint();
@@ -72,19 +81,50 @@ bool TEdit::leftOfBox(std::size_t at) const {
 // Edits in place: the text is copied only where it changes, however long it is. An edit
 // that starts left of the box is shown from its start, so what was typed or pasted over a
 // selection reaching out of the box shows.
-void TEdit::edit(std::size_t start, std::size_t length, std::string_view insert) {
-    const bool same = text_.compare(start, length, insert) == 0;
-    caret_ = anchor_ = start + insert.size();
-    if (!same) {
-        if (leftOfBox(start)) restartLineAt(start);
-        text_.replace(start, length, insert);
-        changedSinceEnter_ = true;
-    }
+void TEdit::change(std::size_t start, std::size_t length, std::string_view insert, std::size_t caret,
+                   std::size_t anchor) {
+    if (leftOfBox(start)) restartLineAt(start);
+    text_.replace(start, length, insert);
+    ++revision_;
+    caret_ = caret;
+    anchor_ = anchor;
+    changedSinceEnter_ = true;
     Repaint();
-    if (!same && OnChange) OnChange(this);
+    if (OnChange) OnChange(this);
 }
 
-void TEdit::replaceSelection(std::string_view insert) {
+// A change by the user's hand, kept so that it can be taken back.
+void TEdit::edit(std::size_t start, std::size_t length, std::string_view insert, bool typing) {
+    const std::size_t end = start + insert.size();
+    if (text_.compare(start, length, insert) == 0) {
+        caret_ = anchor_ = end;
+        Repaint();
+        return;
+    }
+    history_->record({start, text_.substr(start, length), std::string(insert), caret_, anchor_}, typing);
+    change(start, length, insert, end, end);
+}
+
+// Undoing brings back the text, the caret and the selection as they were before the step.
+void TEdit::Undo() {
+    const EditHistory::Step* step = history_->undo();
+    if (!step) return;
+    const EditHistory::Step taken = *step;  // the handler of OnChange may edit again
+    change(taken.at, taken.inserted.size(), taken.removed, taken.caretBefore, taken.anchorBefore);
+}
+
+void TEdit::Redo() {
+    const EditHistory::Step* step = history_->redo();
+    if (!step) return;
+    const EditHistory::Step taken = *step;
+    const std::size_t end = taken.at + taken.inserted.size();
+    change(taken.at, taken.removed.size(), taken.inserted, end, end);
+}
+
+bool TEdit::CanUndo() const { return history_->canUndo(); }
+bool TEdit::CanRedo() const { return history_->canRedo(); }
+
+void TEdit::replaceSelection(std::string_view insert, bool typing) {
     const std::size_t start = SelStart(), length = SelLength();
     if (maxLength_ > 0) {
         const std::size_t kept = utf8::count(text_) - utf8::count(std::string_view(text_).substr(start, length));
@@ -93,68 +133,16 @@ void TEdit::replaceSelection(std::string_view insert) {
         for (; room > 0 && end < insert.size(); --room) end = utf8::next(insert, end);
         insert = insert.substr(0, end);
     }
-    edit(start, length, insert);
+    edit(start, length, insert, typing);
 }
 
 void TEdit::TypedText(const std::string& utf8) {
+    // The open menu has the keyboard; what is typed meanwhile goes nowhere.
+    if (menu_) return;
     std::string printable;
     for (char c : utf8)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) printable += c;
-    if (!printable.empty()) replaceSelection(printable);
-}
-
-void TEdit::KeyDown(TKey& key, char32_t& keyChar, TShiftState shift) {
-    TStyledControl::KeyDown(key, keyChar, shift);
-    const bool extend = shift.contains(TShiftStateFlag::ssShift);
-    const bool ctrl = shift.contains(TShiftStateFlag::ssCtrl);
-    auto moveTo = [&](std::size_t p) {
-        caret_ = p;
-        if (!extend) anchor_ = p;
-        Repaint();
-    };
-    switch (key) {
-        case vk::Left:
-            moveTo(!extend && SelLength() ? SelStart() : utf8::previous(text_, caret_));
-            break;
-        case vk::Right:
-            moveTo(!extend && SelLength() ? SelStart() + SelLength() : utf8::next(text_, caret_));
-            break;
-        case vk::Home: moveTo(0); break;
-        case vk::End: moveTo(text_.size()); break;
-        case vk::Back:
-            if (SelLength()) replaceSelection("");
-            else if (caret_ > 0) {
-                const std::size_t from = utf8::previous(text_, caret_);
-                edit(from, caret_ - from, "");
-            }
-            break;
-        case vk::Delete:
-            if (SelLength()) replaceSelection("");
-            else if (caret_ < text_.size())
-                edit(caret_, utf8::next(text_, caret_) - caret_, "");
-            break;
-        case vk::Return:
-            if (changedSinceEnter_ && OnChange) {
-                changedSinceEnter_ = false;
-                OnChange(this);
-            }
-            break;
-        default:
-            if (ctrl && key == 'A') SelectAll();
-            else if (ctrl && (key == 'C' || key == 'X') && SelLength() && !password_) {
-                if (IScene* scene = Scene()) scene->SetClipboardText(text_.substr(SelStart(), SelLength()));
-                if (key == 'X') replaceSelection("");
-            } else if (ctrl && key == 'V') {
-                if (IScene* scene = Scene()) {
-                    std::string clip = scene->ClipboardText();
-                    clip.erase(std::remove_if(clip.begin(), clip.end(), [](char c) { return c == '\n' || c == '\r'; }),
-                               clip.end());
-                    if (!clip.empty()) replaceSelection(clip);
-                }
-            } else
-                return;
-    }
-    key = 0;
+    if (!printable.empty()) replaceSelection(printable, true);
 }
 
 gfx::RectF TEdit::textBox() const {
@@ -200,35 +188,13 @@ TEdit::ShownLine TEdit::scrollToCaret(const EditLine& line, float boxWidth) {
     }
 }
 
-void TEdit::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
-    TStyledControl::MouseDown(button, shift, x, y);
-    if (button != TMouseButton::mbLeft) return;
-    caret_ = offsetAt(x);
-    if (!shift.contains(TShiftStateFlag::ssShift)) anchor_ = caret_;
-    selecting_ = true;
-    Repaint();
-}
-
-void TEdit::MouseMove(TShiftState shift, float x, float y) {
-    TStyledControl::MouseMove(shift, x, y);
-    if (!selecting_) return;
-    caret_ = offsetAt(x);
-    Repaint();
-}
-
-void TEdit::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
-    TStyledControl::MouseUp(button, shift, x, y);
-    selecting_ = false;
-}
-
-void TEdit::CaptureLost() { selecting_ = false; }
-
 void TEdit::DoEnter() {
     changedSinceEnter_ = false;
     Repaint();
 }
 
 void TEdit::DoExit() {
+    if (menu_) menu_->CloseDropDown(false);
     anchor_ = caret_;
     Repaint();
     if (changedSinceEnter_) {
@@ -296,6 +262,7 @@ void TEdit::AfterPaint(gfx::Canvas& canvas) {
     gfx::TextOptions options;
     options.accelerators = false;
     const gfx::RectF textArea{box.left - scrollX_, box.top, box.left - scrollX_ + 100000, box.bottom};
+    shownCaretX_ = std::clamp(textArea.left + caretX, box.left, box.right);
     if (IsFocused() && caret_ != anchor_ && selectionBrush_) {
         // A selection going on beyond the stretch laid out goes on beyond the box.
         const std::size_t from = SelStart(), to = from + SelLength();

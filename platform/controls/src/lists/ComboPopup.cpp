@@ -105,12 +105,15 @@ ComboPopup::ComboPopup(TComboBox& combo) : TDropDown(nullptr), combo_(combo) {
     SetSize(std::max(combo.Width(), 100.0f), rows * list_->RowHeight() + 2 * kInset);
 }
 
-void ComboPopup::CloseDropDown(bool accept) {
+// However the user closes the list (a choice, Esc, Tab, a press beside it, the window
+// losing the focus), the box takes the item highlighted in it: what the user pointed at or
+// moved to last is what the box shows.
+void ComboPopup::CloseDropDown(bool /*accept*/) {
     const int chosen = list_->Highlight();
     list_->releaseRows();
     if (IWindow* window = Window()) window->DropDownClosed(*this);
     combo_.dropDownClosed();
-    if (accept && chosen >= 0) combo_.SetItemIndex(chosen);
+    if (chosen >= 0) combo_.SetItemIndex(chosen);
 }
 
 bool ComboPopup::DropDownKey(TKey key) {

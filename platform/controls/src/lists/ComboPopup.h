@@ -1,7 +1,7 @@
 #pragma once
 // The drop-down of a combo box: a frame ("combopopupstyle") holding a list (the combo's
 // ListBoxResource look) whose rows are the combo box's own items, lent for as long as it
-// is open. The highlight follows the pointer and the arrow keys; closing by choice makes
+// is open. The highlight follows the pointer and the arrow keys; closing it, any way, makes
 // the highlighted item the combo box's.
 
 #include "lists/RowHighlight.h"

@@ -38,14 +38,35 @@ void TListBox::AddElement(TElement* child) {
 }
 
 void TListBox::RemoveElement(TElement* child) {
-    if (auto* item = dynamic_cast<TListBoxItem*>(child)) removeItem(item);
+    if (auto* item = dynamic_cast<TListBoxItem*>(child)) {
+        item->SetIsFocused(false);
+        removeItem(item);
+    }
     TStyledControl::RemoveElement(child);
 }
 
 void TListBox::ItemsChanged() {
     // A selected row that left takes the selection with it.
     if (itemIndex_ >= Count()) itemIndex_ = -1;
+    markFocusedRow();
     layoutItems();
+}
+
+// The list itself plays no focus effect (DisableFocusEffect); it shows the focus on the
+// row the keys work from, the selected one or else the first, as desktop lists do.
+void TListBox::markFocusedRow() {
+    const int current = itemIndex_ >= 0 && itemIndex_ < Count() ? itemIndex_ : 0;
+    for (int i = 0; i < Count(); ++i) ListItems(i)->SetIsFocused(IsFocused() && i == current);
+}
+
+void TListBox::DoEnter() {
+    TStyledControl::DoEnter();
+    markFocusedRow();
+}
+
+void TListBox::DoExit() {
+    TStyledControl::DoExit();
+    markFocusedRow();
 }
 
 void TListBox::ItemSelected(TListBoxItem& item) {
@@ -146,6 +167,7 @@ void TListBox::SetItemIndex(int index) {
     if (index == itemIndex_) return;
     itemIndex_ = index;
     for (int i = 0; i < Count(); ++i) ListItems(i)->SetIsSelected(i == index);
+    markFocusedRow();
     if (!IsLoading() && OnChange) OnChange(ListItems(index) ? static_cast<TObject*>(ListItems(index)) : this);
 }
 

@@ -223,6 +223,8 @@ void TForm::pointerDown(const host::Event& e) {
     }
     TControl* target = ObjectAtPoint(p);
     if (!target) return;
+    TShiftState shift = toShiftState(e.modifiers);
+    if (e.clicks >= 2) shift.include(TShiftStateFlag::ssDouble);
     if (target->CanFocus()) SetFocused(target);
     // Focus handlers may have changed the tree.
     target = ObjectAtPoint(p);
@@ -230,7 +232,7 @@ void TForm::pointerDown(const host::Event& e) {
     if (target->CapturesMouse() && e.button != host::MouseButton::Right) captured_ = target;
     // Hit-testing found it, so its matrix can be inverted.
     const gfx::PointF local = *target->AbsoluteToLocal(p);
-    target->MouseDown(toButton(e.button), toShiftState(e.modifiers), local.x, local.y);
+    target->MouseDown(toButton(e.button), shift, local.x, local.y);
 }
 
 void TForm::pointerMove(const host::Event& e) {

@@ -23,6 +23,7 @@ TKey toControlKey(host::Key key) {
         case Key::Shift: return vk::Shift;
         case Key::Control: return vk::Control;
         case Key::Alt: return vk::Menu;
+        case Key::Menu: return vk::Apps;
         default: break;
     }
     if (key >= Key::F1 && key <= Key::F12)

@@ -62,7 +62,9 @@ TForm::~TForm() {
     // let go of again while it is half destroyed.
     if (styleBook_) styleBook_->RemoveFollower(*this);
     styleBook_ = nullptr;
-    if (dropDown_) dropDown_->CloseDropDown(false);
+    // A window going chooses nothing: its drop-down only leaves it, and the opener, going
+    // with the window, lets go of it then.
+    if (dropDown_) DropDownClosed(*dropDown_);
     // Owned components go while the window is still whole.
     DestroyComponents();
     gestures_.reset();
@@ -269,6 +271,14 @@ std::string TForm::ClipboardText() const { return services_.host ? services_.hos
 
 void TForm::SetClipboardText(const std::string& text) {
     if (services_.host) services_.host->setClipboardText(text);
+}
+
+std::string TForm::PrimarySelectionText() const {
+    return services_.host ? services_.host->primarySelectionText() : std::string();
+}
+
+void TForm::SetPrimarySelectionText(const std::string& text) {
+    if (services_.host) services_.host->setPrimarySelectionText(text);
 }
 
 }  // namespace plat

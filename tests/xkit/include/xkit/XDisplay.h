@@ -109,6 +109,11 @@ public:
     // the text, to be put on a window of its own, and destroys that window before the answer
     // can come (the server does nothing else until it is gone).
     void requestClipboardIntoAWindowThatCloses();
+    // Whether some program holds the selection of that name ("PRIMARY", "CLIPBOARD"), and its
+    // text as UTF-8, as a program that pastes it asks for it; nullopt when the holder refuses
+    // or does not answer within the time.
+    bool selectionHasOwner(const std::string& selection);
+    std::optional<std::string> selectionText(const std::string& selection, double timeoutSeconds);
 
 private:
     _XDisplay* display_ = nullptr;

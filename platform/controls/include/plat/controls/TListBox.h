@@ -9,6 +9,8 @@ class TScrollBar;
 // different value; the sender is the newly selected item. With more rows than fit, a
 // vertical scroll bar shows beside them and scrolls them: the look's "vscrollbar", or,
 // when the look has none, a bar of the list's own wearing the "scrollbarstyle" look.
+// While the list has the focus, the row the keys work from (the selected one, else the
+// first) is IsFocused, so that its look shows the focus.
 class TListBox : public TStyledControl, public TItemList {
     PLAT_CLASS(TListBox)
 public:
@@ -41,6 +43,8 @@ public:
     // A pan is handled only when it really scrolls the rows; its first event only marks
     // where it began.
     bool HandleGesture(const TGestureEventInfo& info) override;
+    void DoEnter() override;
+    void DoExit() override;
 
     const LookContract& LookParts() const override;
 
@@ -59,6 +63,7 @@ protected:
 
 private:
     void layoutItems();
+    void markFocusedRow();
     void select(int index);
     int itemAt(float y) const;
     float viewportHeight() const;

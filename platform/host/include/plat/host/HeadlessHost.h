@@ -73,6 +73,8 @@ public:
     void stopTextInput(WindowId window) override;
     std::string clipboardText() const override { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string primarySelectionText() const override { return primary_; }
+    void setPrimarySelectionText(const std::string& text) override { primary_ = text; }
     std::string decimalSymbol() const override { return decimalSymbol_; }
     double displayScale() const override { return scale_; }
 
@@ -191,6 +193,7 @@ private:
     WatchedDescriptors watched_;
     double now_ = 0;
     std::string clipboard_;
+    std::string primary_;
     std::string decimalSymbol_ = ".";
     bool accessListening_ = false;
     std::map<WindowId, AccessModel> access_;

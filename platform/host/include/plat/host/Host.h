@@ -141,6 +141,10 @@ public:
     virtual void stopTextInput(WindowId window) = 0;
     virtual std::string clipboardText() const = 0;
     virtual void setClipboardText(const std::string& text) = 0;
+    // The primary selection of the X11 desktop: what the user last selected in any program,
+    // pasted there with the middle button. Display systems without one keep nothing.
+    virtual std::string primarySelectionText() const { return {}; }
+    virtual void setPrimarySelectionText(const std::string& text) { (void)text; }
 
     // The decimal symbol of the user's regional settings; "." when it cannot be read.
     virtual std::string decimalSymbol() const = 0;

@@ -73,6 +73,8 @@ public:
     void startTextInput(WindowId window) override;
     void stopTextInput(WindowId window) override;
     std::string clipboardText() const override;
+    std::string primarySelectionText() const override;
+    void setPrimarySelectionText(const std::string& text) override;
     void setClipboardText(const std::string& text) override;
     std::string decimalSymbol() const override;
     // The Xft.dpi resource over 96 on X11, or the scale SDL reports where it scales windows

@@ -15,7 +15,8 @@ using TKey = std::uint16_t;
 namespace vk {
 inline constexpr TKey None = 0, Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Prior = 33, Next = 34,
                       End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46,
-                      F4 = 115, F10 = 121, Shift = 16, Control = 17, Menu = 18;
+                      F4 = 115, F10 = 121, Shift = 16, Control = 17, Menu = 18,
+                      Apps = 93;  // the context menu key
 }  // namespace vk
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, float, float>;

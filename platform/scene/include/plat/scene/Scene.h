@@ -26,6 +26,9 @@ public:
     // The system clipboard as text; empty when there is none.
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // The desktop's primary selection (what is selected, for the middle button to paste).
+    virtual std::string PrimarySelectionText() const { return {}; }
+    virtual void SetPrimarySelectionText(const std::string& text) { (void)text; }
 };
 
 }  // namespace plat

@@ -161,6 +161,8 @@ public:
     AnimationClock* Animations() const override { return services_.animations; }
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
+    std::string PrimarySelectionText() const override;
+    void SetPrimarySelectionText(const std::string& text) override;
 
     std::string DefaultStyleLookupName() const override { return "backgroundstyle"; }
 
