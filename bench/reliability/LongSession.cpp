@@ -114,7 +114,8 @@ void zoomPanelTo(showcase::testing::ShowcaseDriver& driver, float scale) {
         const float now = panel.Scale()->X();
         if (delta > 0 ? now >= scale - 0.05f : now <= scale + 0.05f) return;
         const plat::gfx::PointF corner = panel.LocalToAbsolute({4, 4});
-        driver.wheel(corner.x, corner.y - driver.menuHeight(), delta);
+        const plat::gfx::PointF client = driver.form().WindowToClient(corner);
+        driver.wheel(client.x, client.y, delta);
         driver.host().takePresentedRects(driver.window());
         if (panel.Scale()->X() == now) {
             std::fprintf(stderr, "long_session: the wheel over the panel did not zoom it\n");

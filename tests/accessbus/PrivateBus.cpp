@@ -1,5 +1,6 @@
 #include "PrivateBus.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -7,8 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "xkit/Wait.h"
@@ -21,6 +20,19 @@ namespace {
 
 constexpr double kTimeout = 30;
 
+// A process's command line, or nothing once it has ended: a process may end between being
+// listed and being read, and the stream library then throws from inside its buffer, where
+// no stream state can catch it; so the file is read with plain calls.
+std::string commandLineOf(const fs::path& process) {
+    std::string line;
+    const int fd = ::open((process / "cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return line;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) line.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return line;
+}
+
 // The processes whose command line names `dir`: the accessibility bus the launcher started
 // there, which the launcher leaves running when it ends, holding its starter's output open.
 std::vector<pid_t> processesNaming(const fs::path& dir) {
@@ -29,8 +41,7 @@ std::vector<pid_t> processesNaming(const fs::path& dir) {
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream in(entry.path() / "cmdline");
-        const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string line = commandLineOf(entry.path());
         if (line.find(dir.string()) != std::string::npos) found.push_back(static_cast<pid_t>(std::stol(name)));
     }
     return found;

@@ -52,7 +52,8 @@ TEST_F(ListBoxScroll, OnlyRowsThatDoNotFitShowTheBar) {
     // The thumb is drawn where it stands, in its look's colour.
     const auto at = centre(thumb());
     const Image shown = toImage(driver.host().frame(driver.window()));
-    EXPECT_EQ(shown.at(static_cast<int>(at.x), static_cast<int>(at.y + driver.menuHeight())), 0xFFC1C7CFu);
+    const PointF drawn = driver.form().ClientToWindow(at);
+    EXPECT_EQ(shown.at(static_cast<int>(drawn.x), static_cast<int>(drawn.y)), 0xFFC1C7CFu);
     // Rows clear the bar.
     EXPECT_LE(list.ListItems(0)->LocalToAbsolute({list.ListItems(0)->Width(), 0}).x,
               bar().LocalToAbsolute({0, 0}).x + 0.01f);
@@ -82,11 +83,13 @@ TEST_F(ListBoxScroll, WheelThumbTrackAndArrowsScrollTheRows) {
         {"the top arrow: back", [&] { driver.clickOn(*bar().LessButton()); }, [&] { return before; }},
         {"a press on the track below the thumb: one page", [&] {
              const auto track = bar().Track()->LocalToAbsolute({bar().Track()->Width() / 2, bar().Track()->Height() - 2});
-             driver.click(track.x, track.y - driver.menuHeight());
+             const auto client = driver.form().WindowToClient(track);
+             driver.click(client.x, client.y);
          }, [&] { return bar().ViewportSize(); }},
         {"a press on the track above the thumb: back", [&] {
              const auto track = bar().Track()->LocalToAbsolute({bar().Track()->Width() / 2, 1});
-             driver.click(track.x, track.y - driver.menuHeight());
+             const auto client = driver.form().WindowToClient(track);
+             driver.click(client.x, client.y);
          }, [&] { return before; }},
     };
     for (const Case& c : cases) {
@@ -167,7 +170,7 @@ TEST_F(ListBoxScroll, APanUpTheRowsScrollsThemAndIsHandledByTheList) {
     const float y0 = c.y + 20;
     for (int i = 0; i <= 7; ++i) {
         if (i) h.advance(0.2);
-        const float y = y0 - 5.0f * static_cast<float>(i) + driver.menuHeight();
+        const float y = driver.form().ClientToWindow({c.x, y0 - 5.0f * static_cast<float>(i)}).y;
         if (i == 0) h.touchDown(driver.window(), 7, c.x, y);
         else if (i == 7) h.touchUp(driver.window(), 7, c.x, y);
         else h.touchMove(driver.window(), 7, c.x, y);

@@ -118,7 +118,8 @@ protected:
     std::uint32_t background() const { return at(560, 200); }
     std::uint32_t buttonFill(const plat::TControl& b) const {
         const auto r = b.AbsoluteRect();
-        return at(r.left + 3, r.bottom - driver.menuHeight() - 3);
+        const plat::gfx::PointF p = f.WindowToClient({r.left + 3, r.bottom - 3});
+        return at(p.x, p.y);
     }
     // The menu bar's pixels: the system's look, whatever the book.
     std::vector<std::uint32_t> menuBar() const {
@@ -130,7 +131,8 @@ protected:
     }
     std::uint32_t rowFill(const plat::TControl& row) const {
         const auto r = row.AbsoluteRect();
-        return at(r.right - 4, (r.top + r.bottom) / 2 - driver.menuHeight());
+        const plat::gfx::PointF p = f.WindowToClient({r.right - 4, (r.top + r.bottom) / 2});
+        return at(p.x, p.y);
     }
 
     ShowcaseDriver driver;

@@ -50,10 +50,12 @@ protected:
     // The stroke queued whole, each point timed, then dispatched: a hand faster than the loop.
     void stroke(ShowcaseDriver& d, host::StrokeTool tool, const std::vector<PointF>& client, double seconds = 0.3) {
         std::vector<host::StrokePoint> points;
-        for (std::size_t i = 0; i < client.size(); ++i)
-            points.push_back({client[i].x, client[i].y + d.menuHeight(),
+        for (std::size_t i = 0; i < client.size(); ++i) {
+            const PointF at = d.form().ClientToWindow(client[i]);
+            points.push_back({at.x, at.y,
                               client.size() < 2 ? 0.0
                                                 : seconds * static_cast<double>(i) / static_cast<double>(client.size() - 1)});
+        }
         d.host().stroke(d.window(), tool, points);
         d.pump();
     }
@@ -64,7 +66,8 @@ protected:
         host::HeadlessHost& h = d.host();
         for (std::size_t i = 0; i < client.size(); ++i) {
             if (i) h.advance(step);
-            const float x = client[i].x, y = client[i].y + d.menuHeight();
+            const PointF at = d.form().ClientToWindow(client[i]);
+            const float x = at.x, y = at.y;
             if (i == 0) h.touchDown(d.window(), 7, x, y);
             else if (i + 1 == client.size()) h.touchUp(d.window(), 7, x, y);
             else h.touchMove(d.window(), 7, x, y);
@@ -173,8 +176,7 @@ TEST_F(GestureWindowTest, WhileTheBoxIsOpenTheWindowTakesNoInputAndNothingIsKept
     host::HeadlessHost& h = d.host();
     const std::string was = visibleState(f);
     plat::TControl* focused = f.Focused();
-    const PointF check = d.centreOf(*f.CheckBox1), turn = d.centreOf(*f.Button3);
-    const float bar = d.menuHeight();
+    const PointF check = f.ClientToWindow(d.centreOf(*f.CheckBox1)), turn = f.ClientToWindow(d.centreOf(*f.Button3));
     std::vector<std::string> boxes;
     std::vector<host::WindowId> heard;
     bool played = false;
@@ -191,13 +193,16 @@ TEST_F(GestureWindowTest, WhileTheBoxIsOpenTheWindowTakesNoInputAndNothingIsKept
             }
             if (!played) {
                 played = true;
-                h.click(d.window(), check.x, check.y + bar);
-                h.click(d.window(), turn.x, turn.y + bar);
+                h.click(d.window(), check.x, check.y);
+                h.click(d.window(), turn.x, turn.y);
                 h.keyDown(d.window(), host::Key::Tab);
                 h.keyDown(d.window(), host::Key::Space);
                 h.typeText(d.window(), "x");
                 std::vector<host::StrokePoint> again;
-                for (PointF p : leftward({600, 300})) again.push_back({p.x, p.y + bar, 0.02 * again.size()});
+                for (PointF p : leftward({600, 300})) {
+                    const PointF at = f.ClientToWindow(p);
+                    again.push_back({at.x, at.y, 0.02 * again.size()});
+                }
                 h.stroke(d.window(), host::StrokeTool::Pen, again);
             } else {
                 h.keyDown(w, host::Key::Enter);

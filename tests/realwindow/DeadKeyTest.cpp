@@ -68,7 +68,8 @@ TEST_P(DeadKeyTest, ComposesWithTheNextKeyInTheEditBox) {
     const auto& expected = driver.host().frame(driver.window());
 
     display.focus(*window);
-    display.click(*window, static_cast<int>(at.x), static_cast<int>(at.y + driver.menuHeight()));
+    const plat::gfx::PointF inWindow = driver.form().ClientToWindow(at);
+    display.click(*window, static_cast<int>(inWindow.x), static_cast<int>(inWindow.y));
     display.pressKey(composed.deadKey);
     display.pressKey(composed.key);
     long differing = -1;

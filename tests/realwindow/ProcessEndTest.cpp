@@ -76,8 +76,8 @@ TEST_P(ClosingAfterAStyle, EndsTheProcessWithCode0) {
         showcase::testing::ShowcaseDriver driver;
         button = dynamic_cast<plat::TControl*>(driver.form().FindComponent(GetParam()));
         ASSERT_NE(button, nullptr) << GetParam();
-        const plat::gfx::PointF centre = driver.centreOf(*button);
-        display->click(window, static_cast<int>(centre.x), static_cast<int>(centre.y + driver.menuHeight()));
+        const plat::gfx::PointF centre = driver.form().ClientToWindow(driver.centreOf(*button));
+        display->click(window, static_cast<int>(centre.x), static_cast<int>(centre.y));
     }
     // Give the program time to restyle and paint before it is asked to close.
     usleep(300'000);

@@ -95,7 +95,8 @@ TEST_F(RealWindowTest, KeysTypedIntoTheEditBoxArriveAsText) {
     const auto& expected = driver.host().frame(driver.window());
 
     display->focus(window);
-    display->click(window, static_cast<int>(at.x), static_cast<int>(at.y + driver.menuHeight()));
+    const plat::gfx::PointF inWindow = driver.form().ClientToWindow(at);
+    display->click(window, static_cast<int>(inWindow.x), static_cast<int>(inWindow.y));
     for (const char* key : {"x", "y", "z"}) display->pressKey(key);
     const long differing = differingPixels(*display, window, expected, label, kTimeout);
     EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's after typing";

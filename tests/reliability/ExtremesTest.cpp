@@ -79,8 +79,10 @@ bool anyBoxShown(ShowcaseDriver& d) {
 // A right-button stroke from right to left across the window's empty middle: "Hello".
 void strokeHello(ShowcaseDriver& d) {
     std::vector<host::StrokePoint> points;
-    for (int i = 0; i < 12; ++i)
-        points.push_back({620.0f - 200.0f * static_cast<float>(i) / 11, 200 + d.menuHeight(), 0.3 * i / 11});
+    for (int i = 0; i < 12; ++i) {
+        const plat::gfx::PointF at = d.form().ClientToWindow({620.0f - 200.0f * static_cast<float>(i) / 11, 200});
+        points.push_back({at.x, at.y, 0.3 * i / 11});
+    }
     d.host().stroke(d.window(), host::StrokeTool::RightButton, points);
     settle(d);
 }

@@ -84,7 +84,8 @@ void wheelPanelTo(ShowcaseDriver& d, float scale) {
     const int delta = panel.Scale()->X() < scale ? 120 : -120;
     for (int notch = 0; notch < 400 && std::abs(panel.Scale()->X() - scale) > 0.05f; ++notch) {
         const plat::gfx::PointF margin = panel.LocalToAbsolute({4, 4});
-        d.wheel(margin.x, margin.y - d.menuHeight(), delta);
+        const plat::gfx::PointF client = d.form().WindowToClient(margin);
+        d.wheel(client.x, client.y, delta);
         d.host().takePresentedRects(d.window());
     }
 }
@@ -175,13 +176,12 @@ TEST(LongSessionMemory, AGestureHeldDownForLongHoldsFewOfItsPoints) {
         ShowcaseDriver d;
         host::HeadlessHost& h = d.host();
         const host::WindowId w = d.window();
-        const float bar = d.menuHeight();
         // Strokes run leftwards across the empty middle of the window: "Hello". A pan over
         // the list would show a box for each of its events; a handler of the test's counts them.
-        plat::gfx::PointF from{620, 200 + bar};
+        plat::gfx::PointF from = d.form().ClientToWindow({620, 200});
         if (c.tool == Tool::FingerOnTheList) {
             const plat::gfx::PointF centre = d.centreOf(*d.form().ListBox1);
-            from = {centre.x, centre.y + bar};
+            from = d.form().ClientToWindow(centre);
             d.form().OnGesture = plat::TGestureEvent(
                 nullptr, [](plat::TObject*, plat::TObject*, const plat::TGestureEventInfo& info, bool&) {
                     ++pans;

@@ -86,7 +86,8 @@ TEST(ComboDropDownClose, EveryWayOfClosingTakesTheHighlightedItem) {
         driver.clickOn(*f.ComboBox1);
         ASSERT_TRUE(f.ComboBox1->IsDroppedDown());
         const auto row = f.ListBoxItem3->AbsoluteRect();
-        const float besideX = row.right + 12, besideY = row.top + row.height() / 2 - driver.menuHeight();
+        const plat::gfx::PointF beside = f.WindowToClient({row.right + 12, row.top + row.height() / 2});
+        const float besideX = beside.x, besideY = beside.y;
         if (c.highlight == Highlight::Pointer) {
             const auto p = driver.centreOf(*f.ListBoxItem3);
             driver.move(p.x, p.y);

@@ -314,8 +314,8 @@ TEST_F(EditBoxMouseTest, TheMiddleButtonPastesThePrimarySelectionWhereItIsClicke
     expectShows("ab cd");
     // Let go outside the box, the press pastes nothing.
     press(6, 1, host::MouseButton::Middle);
-    const auto away = driver.centreOf(*f.Button1);
-    driver.host().mouseUp(driver.window(), away.x, away.y + driver.menuHeight(), host::MouseButton::Middle);
+    const auto away = f.ClientToWindow(driver.centreOf(*f.Button1));
+    driver.host().mouseUp(driver.window(), away.x, away.y, host::MouseButton::Middle);
     driver.pump();
     EXPECT_EQ(f.Edit1->Text(), "ab cd");
 }

@@ -23,8 +23,9 @@ protected:
         host::Event e;
         e.type = type;
         e.window = driver.window();
-        e.x = p.x;
-        e.y = p.y + driver.menuHeight();
+        const plat::gfx::PointF at = f.ClientToWindow(p);
+        e.x = at.x;
+        e.y = at.y;
         e.button = button;
         e.modifiers = held;
         driver.host().inject(e);
@@ -49,8 +50,8 @@ TEST_F(WindowRulesTest, ASecondButtonDoesNotTakeThePressAway) {
 }
 
 TEST_F(WindowRulesTest, AFingerOrAPenWorksControlsAsTheMouseDoes) {
-    const auto box = driver.centreOf(*f.CheckBox2);
-    const float y = box.y + driver.menuHeight();
+    const auto box = f.ClientToWindow(driver.centreOf(*f.CheckBox2));
+    const float y = box.y;
     driver.host().touchDown(driver.window(), 7, box.x, y);
     driver.host().touchDown(driver.window(), 8, 5, 5);  // a second finger changes nothing
     driver.host().touchUp(driver.window(), 8, 5, 5);
@@ -58,9 +59,9 @@ TEST_F(WindowRulesTest, AFingerOrAPenWorksControlsAsTheMouseDoes) {
     driver.pump();
     EXPECT_TRUE(f.CheckBox2->IsChecked());
     EXPECT_EQ(f.Label1->Text(), "CheckBox2 is checked");
-    const auto button = driver.centreOf(*f.Button1);
-    driver.host().penDown(driver.window(), 1, button.x, button.y + driver.menuHeight());
-    driver.host().penUp(driver.window(), 1, button.x, button.y + driver.menuHeight());
+    const auto button = f.ClientToWindow(driver.centreOf(*f.Button1));
+    driver.host().penDown(driver.window(), 1, button.x, button.y);
+    driver.host().penUp(driver.window(), 1, button.x, button.y);
     driver.pump();
     EXPECT_EQ(f.Label1->Text(), "Hello World!");
 }
@@ -121,11 +122,10 @@ TEST_P(ALiftWhileABoxIsOpen, EndsThePressWithoutAClickAndTheNextTouchWorks) {
     host::HeadlessHost& h = driver.host();
     const host::WindowId w = driver.window();
     const bool pen = GetParam().pen;
-    const float bar = driver.menuHeight();
-    const auto held = driver.centreOf(*f.CheckBox1);
+    const auto held = f.ClientToWindow(driver.centreOf(*f.CheckBox1));
     const bool checked = f.CheckBox1->IsChecked();
-    if (pen) h.penDown(w, 2, held.x, held.y + bar);
-    else h.touchDown(w, 7, held.x, held.y + bar);
+    if (pen) h.penDown(w, 2, held.x, held.y);
+    else h.touchDown(w, 7, held.x, held.y);
     driver.pump();
     ASSERT_TRUE(f.CheckBox1->IsPressed());
 
@@ -135,8 +135,8 @@ TEST_P(ALiftWhileABoxIsOpen, EndsThePressWithoutAClickAndTheNextTouchWorks) {
             if (h.options(box).kind != host::WindowKind::Dialog || !h.isShown(box)) continue;
             if (boxes.empty()) {
                 boxes.push_back(h.options(box).accessibleText);
-                if (pen) h.penUp(w, 2, held.x, held.y + bar);
-                else h.touchUp(w, 7, held.x, held.y + bar);
+                if (pen) h.penUp(w, 2, held.x, held.y);
+                else h.touchUp(w, 7, held.x, held.y);
             } else {
                 h.keyDown(box, host::Key::Enter);
             }
@@ -144,9 +144,9 @@ TEST_P(ALiftWhileABoxIsOpen, EndsThePressWithoutAClickAndTheNextTouchWorks) {
         }
         return false;
     });
-    const auto list = driver.centreOf(*f.ListBox1);
+    const auto list = f.ClientToWindow(driver.centreOf(*f.ListBox1));
     for (const float dy : {0.f, 4.f, 12.f, 12.f}) {
-        const float y = list.y + dy + bar;
+        const float y = list.y + dy;
         if (dy == 0) h.touchDown(w, 8, list.x, y);
         else if (boxes.empty()) h.touchMove(w, 8, list.x, y);
         else h.touchUp(w, 8, list.x, y);
@@ -158,14 +158,14 @@ TEST_P(ALiftWhileABoxIsOpen, EndsThePressWithoutAClickAndTheNextTouchWorks) {
     EXPECT_EQ(f.CheckBox1->IsChecked(), checked) << "a lift while the box was open is no click";
 
     // A finger and a pen each work the controls again.
-    const auto box = driver.centreOf(*f.CheckBox2);
-    h.touchDown(w, 9, box.x, box.y + bar);
-    h.touchUp(w, 9, box.x, box.y + bar);
+    const auto box = f.ClientToWindow(driver.centreOf(*f.CheckBox2));
+    h.touchDown(w, 9, box.x, box.y);
+    h.touchUp(w, 9, box.x, box.y);
     driver.pump();
     EXPECT_EQ(f.Label1->Text(), "CheckBox2 is checked");
-    const auto button = driver.centreOf(*f.Button1);
-    h.penDown(w, 3, button.x, button.y + bar);
-    h.penUp(w, 3, button.x, button.y + bar);
+    const auto button = f.ClientToWindow(driver.centreOf(*f.Button1));
+    h.penDown(w, 3, button.x, button.y);
+    h.penUp(w, 3, button.x, button.y);
     driver.pump();
     EXPECT_EQ(f.Label1->Text(), "Hello World!");
 }
@@ -225,8 +225,8 @@ TEST(LostCapture, AContactCutShortByTheWindowLosingFocusLeavesTheNextTouchWorkin
         const auto w = driver.window();
         auto* control = dynamic_cast<plat::TControl*>(driver.form().FindComponent(c.control));
         ASSERT_NE(control, nullptr);
-        const auto p = driver.centreOf(*control);
-        const float y = p.y + driver.menuHeight();
+        const auto p = driver.form().ClientToWindow(driver.centreOf(*control));
+        const float y = p.y;
         if (c.pen) h.penDown(w, 3, p.x, y);
         else h.touchDown(w, 7, p.x, y);
         for (int step = 1; step <= 3 && c.dy != 0; ++step) {
@@ -245,10 +245,10 @@ TEST(LostCapture, AContactCutShortByTheWindowLosingFocusLeavesTheNextTouchWorkin
         // Another finger taps the first check box.
         auto& box = *driver.form().CheckBox1;
         const bool checked = box.IsChecked();
-        const auto b = driver.centreOf(box);
+        const auto b = driver.form().ClientToWindow(driver.centreOf(box));
         h.advance(0.5);
-        h.touchDown(w, 9, b.x, b.y + driver.menuHeight());
-        h.touchUp(w, 9, b.x, b.y + driver.menuHeight());
+        h.touchDown(w, 9, b.x, b.y);
+        h.touchUp(w, 9, b.x, b.y);
         driver.pump();
         EXPECT_NE(box.IsChecked(), checked) << "the next touch works the controls";
         EXPECT_EQ(driver.messages().size(), boxes) << "the cut-short contact raises nothing more";

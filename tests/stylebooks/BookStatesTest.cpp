@@ -98,8 +98,9 @@ TEST_P(BookStates, ListScrollBarShowsAndScrollsTheRows) {
     const auto grip = centre(*track->ThumbPart());
     const auto end = track->AbsoluteRect();
     driver.press(grip.x, grip.y);
-    driver.move(grip.x, end.bottom - driver.menuHeight() + 20);
-    driver.release(grip.x, end.bottom - driver.menuHeight() + 20);
+    const float below = driver.form().WindowToClient({grip.x, end.bottom + 20}).y;
+    driver.move(grip.x, below);
+    driver.release(grip.x, below);
     rest();
     const auto last = list.ListItems(list.Count() - 1)->AbsoluteRect();
     EXPECT_LE(last.bottom, list.AbsoluteRect().bottom);

@@ -75,7 +75,8 @@ TEST_P(InTheWindow, SwitchingRestylesBackgroundAndButtons) {
     }
     // The button's fill near its left end, below any sheen: not the default look's white.
     const auto box = f.Button2->AbsoluteRect();
-    const float x = box.left + 4, y = box.bottom - driver.menuHeight() - 5;
+    const plat::gfx::PointF fill = f.WindowToClient({box.left + 4, box.bottom - 5});
+    const float x = fill.x, y = fill.y;
     const std::uint32_t normal = at(x, y);
     EXPECT_LT(brightness(normal), 3 * 0xC0) << std::hex << normal;
     // Hover and press each change the fill where a user sees it.

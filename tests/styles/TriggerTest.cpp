@@ -11,6 +11,7 @@
 #include "plat/styles/TColorAnimation.h"
 #include "plat/styles/TRectangle.h"
 #include "plat/styles/Trigger.h"
+#include "plat/testkit/ControlStates.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ TEST(TriggerText, AStateHoldsOnlyOnControlsThatHaveIt) {
     EXPECT_TRUE(styles::Trigger::parse("IsChecked=true")->matches(box));
     // Any control may raise a state it did not declare; from then on it has it.
     EXPECT_FALSE(styles::Trigger::parse("IsDragOver=true")->matches(button));
-    button.SetState(ControlState::DragOver, true);
+    plat::testkit::ControlStates::Set(button, ControlState::DragOver, true);
     EXPECT_TRUE(styles::Trigger::parse("IsDragOver=true")->matches(button));
 }
 

@@ -49,8 +49,8 @@ protected:
         weston->keyUp("Control_L");
     }
     void clickOnEdit1() {
-        const plat::gfx::PointF c = driver.centreOf(*f.Edit1);
-        click(c.x, c.y + driver.menuHeight());
+        const plat::gfx::PointF c = f.ClientToWindow(driver.centreOf(*f.Edit1));
+        click(c.x, c.y);
     }
 
     ShowcaseDriver driver;

@@ -29,8 +29,8 @@ TEST_F(WaylandDeadKeys, AnAcuteThenEComposeIntoEdit1AndAreEchoed) {
     driver.key(plat::host::Key::Enter);
     ASSERT_EQ(f.Label1->Text(), "\xc3\xa9");
 
-    const plat::gfx::PointF c = driver.centreOf(*f.Edit1);
-    click(c.x, c.y + driver.menuHeight());
+    const plat::gfx::PointF c = f.ClientToWindow(driver.centreOf(*f.Edit1));
+    click(c.x, c.y);
     // Left of the centre, where the pointer's picture does not reach.
     plat::gfx::RectF left = f.Edit1->AbsoluteRect();
     left.right = c.x - 12;

@@ -91,7 +91,7 @@ protected:
     bool closes(const std::string& box) {
         return xkit::waitUntil([&] { return !log.requests(box + ".attach(nil").empty(); }, kTimeout);
     }
-    float strokeY() const { return 300 + driver.menuHeight(); }
+    float strokeY() const { return f.ClientToWindow({0, 300}).y; }
     static constexpr float kStrokeFrom = 620;
 
     ShowcaseDriver driver;
@@ -108,8 +108,8 @@ TEST_F(WaylandWindow, ShowsTheHeadlessStartFrameUnderTheDesktopEntrysName) {
 TEST_F(WaylandWindow, AClickOnCheckBox2Echoes) {
     driver.clickOn(*f.CheckBox2);
     ASSERT_EQ(f.Label1->Text(), "CheckBox2 is checked");
-    const plat::gfx::PointF c = driver.centreOf(*f.CheckBox2);
-    click(c.x, c.y + driver.menuHeight());
+    const plat::gfx::PointF c = f.ClientToWindow(driver.centreOf(*f.CheckBox2));
+    click(c.x, c.y);
     const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
     EXPECT_EQ(differing, 0) << differing << " pixels of the label differ from the headless window's";
 }
@@ -128,8 +128,8 @@ TEST_F(WaylandWindow, KeysTypedIntoEdit1ArriveAsText) {
     ASSERT_GT(changed, 0) << "the caret and focus do not show where the test looks for them";
     driver.type("xyz");
     ASSERT_NE(f.Label1->Text().find("xyz"), std::string::npos) << f.Label1->Text();
-    const plat::gfx::PointF c = driver.centreOf(*f.Edit1);
-    click(c.x, c.y + driver.menuHeight());
+    const plat::gfx::PointF c = f.ClientToWindow(driver.centreOf(*f.Edit1));
+    click(c.x, c.y);
     ASSERT_EQ(differingAfterWait(focused, leftHalfOf(*f.Edit1)), 0) << "the click did not put the caret in the box";
     for (const char* key : {"x", "y", "z"}) weston->screen().pressKey(key);
     const long differing = differingAfterWait(frameOf(driver), areaOf(*f.Label1));
@@ -143,8 +143,8 @@ TEST_F(WaylandWindow, AKeyReleasedWhileTheProgramIsBusyTypesOnce) {
     driver.clickOn(*f.Edit1);
     const HeadlessFrame focused = frameOf(driver);
     driver.type("x");
-    const plat::gfx::PointF c = driver.centreOf(*f.Edit1);
-    click(c.x, c.y + driver.menuHeight());
+    const plat::gfx::PointF c = f.ClientToWindow(driver.centreOf(*f.Edit1));
+    click(c.x, c.y);
     ASSERT_EQ(differingAfterWait(focused, leftHalfOf(*f.Edit1)), 0) << "the click did not put the caret in the box";
     weston->keyDown("x");
     // The press has reached the program (the label shows it) before it stops.
@@ -169,8 +169,8 @@ TEST_F(WaylandWindow, TheDropDownOpensAndARowChosenWithTheMouseIsEchoed) {
     driver.clickWindow(rowCentre.x, rowCentre.y);
     ASSERT_EQ(f.Label1->Text(), f.ComboBox1->ListItems(2)->Text());
 
-    const plat::gfx::PointF c = driver.centreOf(*f.ComboBox1);
-    click(c.x, c.y + driver.menuHeight());
+    const plat::gfx::PointF c = f.ClientToWindow(driver.centreOf(*f.ComboBox1));
+    click(c.x, c.y);
     const long openDiffering = differingAfterWait(open, rowArea);
     ASSERT_EQ(openDiffering, 0) << "the drop-down's row does not show as in the headless window";
     click(rowCentre.x, rowCentre.y);
@@ -191,8 +191,8 @@ TEST_F(WaylandWindow, ARightButtonStrokeLeftwardsShowsHelloAsAModalBoxAndReturnC
 
     // The main window takes no input while the box is open.
     ASSERT_FALSE(showHello(1).empty());
-    const plat::gfx::PointF c = driver.centreOf(*f.CheckBox2);
-    click(c.x, c.y + driver.menuHeight());
+    const plat::gfx::PointF c = f.ClientToWindow(driver.centreOf(*f.CheckBox2));
+    click(c.x, c.y);
     move(kStrokeFrom, strokeY());  // the pointer off the label
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(differingPixels(picture(), at, before, areaOf(*f.Label1)), 0) << "a click behind the box was taken";
@@ -214,7 +214,8 @@ TEST_F(WaylandWindow, TheBoxKeepsTheKeyboardWhenTheWindowBehindItIsClicked) {
     const std::string box = showHello(0);
     ASSERT_FALSE(box.empty());
     const std::size_t buttons = log.events(".button(").size();
-    click(8, 8 + driver.menuHeight());  // a corner of the window, far from the box at its centre
+    const plat::gfx::PointF corner = f.ClientToWindow({8, 8});  // far from the box at the window's centre
+    click(corner.x, corner.y);
     ASSERT_TRUE(xkit::waitUntil([&] { return log.events(".button(").size() > buttons; }, kTimeout))
         << "the click did not reach the program";
     weston->screen().pressKey("Return");
@@ -224,8 +225,8 @@ TEST_F(WaylandWindow, TheBoxKeepsTheKeyboardWhenTheWindowBehindItIsClicked) {
     // host keeps that surface (see SdlHost::destroyWindow): a click on the label gives it.
     const std::size_t entered = keyboardEntered();
     driver.clickOn(*f.Label1);
-    const plat::gfx::PointF label = driver.centreOf(*f.Label1);
-    click(label.x, label.y + driver.menuHeight());
+    const plat::gfx::PointF label = f.ClientToWindow(driver.centreOf(*f.Label1));
+    click(label.x, label.y);
     move(kStrokeFrom, strokeY());  // the pointer off the label
     ASSERT_TRUE(xkit::waitUntil([&] { return keyboardEntered() > entered; }, kTimeout))
         << "the window did not get the keyboard back";
@@ -257,11 +258,11 @@ TEST_F(WaylandWindow, DraggingTheSizeGripResizesTheWindow) {
     ASSERT_EQ(expected.width, 700);
     ASSERT_EQ(expected.height, 520);
 
-    const float menu = driver.menuHeight();
-    move(from.x, from.y + menu);
+    const plat::gfx::PointF grabbed = f.ClientToWindow(from);
+    move(grabbed.x, grabbed.y);
     weston->screen().pressButton(1);
-    move(from.x + dx / 2, from.y + menu + dy / 2);
-    move(from.x + dx, from.y + menu + dy);
+    move(grabbed.x + dx / 2, grabbed.y + dy / 2);
+    move(grabbed.x + dx, grabbed.y + dy);
     weston->screen().releaseButton(1);
     EXPECT_TRUE(xkit::waitUntil([&] { return !log.requests(", 700, 520, 2800, ").empty(); }, kTimeout))
         << "no buffer of the new size";

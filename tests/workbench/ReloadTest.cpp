@@ -35,7 +35,8 @@ protected:
     TForm1& form() { return driver->form(); }
     // What the screen shows at a client point.
     std::uint32_t at(float x, float y) const {
-        return driver->host().frame(driver->window()).pixel(static_cast<int>(x), static_cast<int>(y + driver->menuHeight()));
+        const plat::gfx::PointF w = driver->form().ClientToWindow({x, y});
+        return driver->host().frame(driver->window()).pixel(static_cast<int>(w.x), static_cast<int>(w.y));
     }
     std::uint32_t background() const { return at(600, 200); }
     std::uint32_t button() const { return at(30, 268); }  // "Rotate Left", left of its text

@@ -89,7 +89,8 @@ protected:
         const int column = state % L::kColumns, row = state / L::kColumns;
         const int x = L::kMargin + column * (kTileWidth + L::kMargin);
         const int y = L::kMargin + L::kHeader + row * (L::kLabel + kTileHeight + L::kMargin) + L::kLabel;
-        return picture->pixel(x + static_cast<int>(client.x), y + static_cast<int>(client.y + driver.menuHeight()));
+        const plat::gfx::PointF w = driver.form().ClientToWindow(client);
+        return picture->pixel(x + static_cast<int>(w.x), y + static_cast<int>(w.y));
     }
     // Where on the window things are, from the same window at rest.
     plat::gfx::PointF leftOf(const plat::TControl& c, float inset = 6) const {
@@ -142,14 +143,13 @@ TEST_F(ReviewSheetTest, EachTileShowsItsState) {
     const plat::gfx::RectF combo = f.ComboBox1->AbsoluteRect();
     const plat::gfx::RectF list = f.ListBox1->AbsoluteRect();
     const plat::gfx::RectF panel = f.Panel1->AbsoluteRect();
-    const float menu = driver.menuHeight();
     for (const Change& c : {
              Change{Focused, {edit.x, edit.y - f.Edit1->Height() / 2 - 2}, "the glow above the edit box"},
              Change{Checked, leftOf(*f.CheckBox2, 8), "CheckBox2's box"},
              Change{Selected, leftOf(*f.ListBoxItem5, 30), "the chosen row"},
-             Change{DropDown, {combo.left + 30, combo.bottom - menu + 12}, "the list below the combo box"},
-             Change{Scrolled, {list.right - 5, (list.top + list.bottom) / 2 - menu}, "the list's bar"},
-             Change{Turned, {panel.right - 4, panel.top - menu + 4}, "the panel's turned corner"},
+             Change{DropDown, f.WindowToClient({combo.left + 30, combo.bottom + 12}), "the list below the combo box"},
+             Change{Scrolled, f.WindowToClient({list.right - 5, (list.top + list.bottom) / 2}), "the list's bar"},
+             Change{Turned, f.WindowToClient({panel.right - 4, panel.top + 4}), "the panel's turned corner"},
          }) {
         SCOPED_TRACE(c.what);
         EXPECT_NE(at(c.tile, c.where), at(Rest, c.where));

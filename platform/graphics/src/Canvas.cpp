@@ -110,6 +110,15 @@ void Canvas::clipRect(const RectF& r) {
     cairo_clip(cr_);
 }
 
+void Canvas::clipRects(std::span<const RectF> rects) {
+    if (degenerate_) return;
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, 0, 0, 0, 0);  // so that no drawable rectangle clips everything away
+    for (const RectF& r : rects)
+        if (isDrawable(r)) cairo_rectangle(cr_, r.left, r.top, r.width(), r.height());
+    cairo_clip(cr_);
+}
+
 RectF Canvas::clipBounds() const {
     if (degenerate_) return {};
     double x1, y1, x2, y2;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "AtspiImpl.h"
 #include "AtspiInterfaces.h"
@@ -225,21 +226,37 @@ void Impl::run() {
     g_main_context_pop_thread_default(context);
 }
 
-void Impl::connectSession() {
+namespace {
+
+// Both buses are reached the same way: a client connection to a message bus, made without
+// waiting; `connected` runs on this thread's loop once it stands, and never if it fails.
+void connectToBus(Impl* impl, const std::string& address, void (*connected)(Impl*, GDBusConnection*)) {
+    struct Pending {
+        Impl* impl;
+        void (*connected)(Impl*, GDBusConnection*);
+    };
     g_dbus_connection_new_for_address(
-        sessionAddress.c_str(),
+        address.c_str(),
         static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, cancellable,
+        nullptr, impl->cancellable,
         [](GObject*, GAsyncResult* result, gpointer data) {
-            auto* impl = static_cast<Impl*>(data);
+            const std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
             GDBusConnection* c = g_dbus_connection_new_for_address_finish(result, nullptr);
-            if (!c) return;  // no session bus: nobody to serve
-            impl->session = c;
+            if (!c) return;  // no bus there: nobody to serve
             g_dbus_connection_set_exit_on_close(c, FALSE);
-            impl->askBusAddress();
+            pending->connected(pending->impl, c);
         },
-        this);
+        new Pending{impl, connected});
+}
+
+}  // namespace
+
+void Impl::connectSession() {
+    connectToBus(this, sessionAddress, [](Impl* impl, GDBusConnection* c) {
+        impl->session = c;
+        impl->askBusAddress();
+    });
 }
 
 void Impl::askBusAddress() {
@@ -259,22 +276,12 @@ void Impl::askBusAddress() {
 }
 
 void Impl::connectBus(const std::string& address) {
-    g_dbus_connection_new_for_address(
-        address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, cancellable,
-        [](GObject*, GAsyncResult* result, gpointer data) {
-            auto* impl = static_cast<Impl*>(data);
-            GDBusConnection* c = g_dbus_connection_new_for_address_finish(result, nullptr);
-            if (!c) return;
-            impl->bus = c;
-            g_dbus_connection_set_exit_on_close(c, FALSE);
-            impl->uniqueName = g_dbus_connection_get_unique_name(c) ? g_dbus_connection_get_unique_name(c) : "";
-            g_signal_connect(c, "closed", G_CALLBACK(connectionClosed), impl);
-            impl->registered();
-        },
-        this);
+    connectToBus(this, address, [](Impl* impl, GDBusConnection* c) {
+        impl->bus = c;
+        impl->uniqueName = g_dbus_connection_get_unique_name(c) ? g_dbus_connection_get_unique_name(c) : "";
+        g_signal_connect(c, "closed", G_CALLBACK(connectionClosed), impl);
+        impl->registered();
+    });
 }
 
 void Impl::registered() {

@@ -48,8 +48,16 @@ void TControl::Realign() {
         }
     std::vector<TControl*> many;
     if (count > few.size()) many = Controls();
-    const std::span<TControl* const> list = many.empty() ? std::span<TControl* const>(few.data(), count) : many;
-    // First the edges, in stored order; then what fills the rest; finally the centred ones.
+    const std::span<TControl*> list = many.empty() ? std::span<TControl*>(few.data(), count) : many;
+    // The outermost edges (alMost*) take their sides before the plain edges do, whatever the
+    // stored order: an alMostTop stored after an alTop is still at the very top. Each group
+    // keeps its stored order.
+    const auto outermost = [](const TControl* c) {
+        return c->align_ == TAlignLayout::alMostTop || c->align_ == TAlignLayout::alMostBottom ||
+            c->align_ == TAlignLayout::alMostLeft || c->align_ == TAlignLayout::alMostRight;
+    };
+    if (std::any_of(list.begin(), list.end(), outermost)) std::stable_partition(list.begin(), list.end(), outermost);
+    // First the edges, outermost first; then what fills the rest; finally the centred ones.
     for (TControl* c : list) {
         if (!c->visible_) continue;
         switch (c->align_) {

@@ -1,6 +1,9 @@
 // Painting and invalidation: a control draws its own content, then its children, through
 // its composed transform; what changed is reported to the window as damage.
 
+#include <algorithm>
+#include <span>
+
 #include "plat/scene/Scene.h"
 #include "plat/scene/TControl.h"
 
@@ -56,10 +59,14 @@ void TControl::PrepareMarked() {
 
 // A control that cannot be inverted is squashed to a line or a point: neither it nor
 // anything it holds is painted. Its bounds are still kept, for the damage when it grows back.
-void TControl::PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty) {
+void TControl::PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty) { PaintTo(canvas, std::span(&dirty, 1)); }
+
+void TControl::PaintTo(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty) {
     if (!visible_ || opacity_ <= 0) return;
     painted_ = PaintBounds();
-    if (!painted_.intersects(dirty) || !IsInvertible()) return;
+    if (std::none_of(dirty.begin(), dirty.end(), [&](const gfx::RectF& r) { return painted_.intersects(r); }) ||
+        !IsInvertible())
+        return;
     canvas.save();
     canvas.setMatrix(AbsoluteMatrix());
     const bool layered = opacity_ < 1;

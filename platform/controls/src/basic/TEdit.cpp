@@ -235,8 +235,17 @@ const LookContract& TEdit::LookParts() const {
             .part<&TEdit::foregroundPart_>("foreground", PartNeed::Required, PartSource::DefaultStyle)
             .part<&TEdit::selectionPart_>("selection", PartNeed::Optional, PartSource::DefaultStyle)
             .part<&TEdit::fontPart_>("font", PartNeed::Optional)
+            .part<&TEdit::selectionAreaPart_>("selectionarea", PartNeed::Optional, PartSource::DefaultStyle)
+            .part<&TEdit::caretAreaPart_>("caretarea", PartNeed::Optional, PartSource::DefaultStyle)
             .build();
     return parts;
+}
+
+// How far the selection or the caret stays off the top and the bottom of the text box: the
+// margins of their area in the look (or in the default style's look).
+static gfx::RectF insetBy(const gfx::RectF& box, const TControl* area) {
+    const TBounds* m = area ? area->Margins() : nullptr;
+    return {box.left, box.top + (m ? m->Top() : 0), box.right, box.bottom - (m ? m->Bottom() : 0)};
 }
 
 void TEdit::AfterPaint(gfx::Canvas& canvas) {
@@ -262,7 +271,8 @@ void TEdit::AfterPaint(gfx::Canvas& canvas) {
         gfx::Brush brush;
         brush.kind = gfx::BrushKind::Solid;
         brush.color = selectionBrush_->Color();
-        canvas.fillRect({textArea.left + a, box.top + 2, textArea.left + b, box.bottom - 2}, brush);
+        const gfx::RectF band = insetBy(box, selectionAreaPart_);
+        canvas.fillRect({textArea.left + a, band.top, textArea.left + b, band.bottom}, brush);
     }
     canvas.fillText(textArea, shown, font, color, options);
     if (IsFocused()) {
@@ -270,7 +280,8 @@ void TEdit::AfterPaint(gfx::Canvas& canvas) {
         brush.kind = gfx::BrushKind::Solid;
         brush.color = color;
         const float x = std::round(textArea.left + caretX);
-        canvas.fillRect({x, box.top + 3, x + 1, box.bottom - 3}, brush);
+        const gfx::RectF band = insetBy(box, caretAreaPart_);
+        canvas.fillRect({x, band.top, x + 1, band.bottom}, brush);
     }
     canvas.restore();
 }

@@ -89,19 +89,24 @@ std::vector<host::IntRect> TForm::paintDamage() {
     // a half-repainted pixel would blend the new picture into the old one.
     const double scale = canvas.scale();
     std::vector<host::IntRect> rects;
+    std::vector<gfx::RectF> drawn;
     rects.reserve(areas.size());
+    drawn.reserve(areas.size());
     for (const gfx::RectF& logical : areas) {
         const gfx::IntRect i = logical.roundedOut();
         const host::IntRect r = host::physicalRect({i.left, i.top, i.width(), i.height()}, scale);
         rects.push_back(r);
-        const gfx::RectF area{static_cast<float>(r.x / scale), static_cast<float>(r.y / scale),
-                              static_cast<float>((r.x + r.width) / scale), static_cast<float>((r.y + r.height) / scale)};
-        SavedCanvas saved(canvas);
-        canvas.clipRect(area);
-        if (uncovered_) canvas.fillRect(area, gfx::Brush::solid(*uncovered_));
-        PaintTo(canvas, area);
-        if (menuBar_) menuBar_->paint(canvas);
+        drawn.push_back({static_cast<float>(r.x / scale), static_cast<float>(r.y / scale),
+                         static_cast<float>((r.x + r.width) / scale), static_cast<float>((r.y + r.height) / scale)});
     }
+    // One walk of the tree under the union of the rectangles: a control is visited once
+    // however many of them it touches.
+    SavedCanvas saved(canvas);
+    canvas.clipRects(drawn);
+    if (uncovered_)
+        for (const gfx::RectF& area : drawn) canvas.fillRect(area, gfx::Brush::solid(*uncovered_));
+    PaintTo(canvas, std::span<const gfx::RectF>(drawn));
+    if (menuBar_) menuBar_->paint(canvas);
     return rects;
 }
 

@@ -196,6 +196,17 @@ int MenuBar::firstChoosable(int from, int step) const {
     return -1;
 }
 
+// F10, or Alt alone: the bar takes the keyboard with its first title highlighted, or lets go.
+void MenuBar::enterOrLeave() {
+    if (active()) {
+        close();
+        return;
+    }
+    markChanged();
+    keyboardMode_ = true;
+    highlight_ = 0;
+}
+
 bool MenuBar::key(host::Key key, host::Modifiers modifiers) {
     using host::Key;
     if (key == Key::Alt) {
@@ -204,12 +215,7 @@ bool MenuBar::key(host::Key key, host::Modifiers modifiers) {
     }
     altAlone_ = false;
     if (key == Key::F10 && !(modifiers & (host::kShift | host::kControl))) {
-        if (active()) close();
-        else {
-            markChanged();
-            keyboardMode_ = true;
-            highlight_ = 0;
-        }
+        enterOrLeave();
         return true;
     }
     if (!active()) return false;
@@ -272,12 +278,7 @@ bool MenuBar::keyUp(host::Key key) {
     // Alt pressed and released alone reaches the bar, or leaves it.
     if (key == host::Key::Alt && altAlone_) {
         altAlone_ = false;
-        if (active()) close();
-        else {
-            markChanged();
-            keyboardMode_ = true;
-            highlight_ = 0;
-        }
+        enterOrLeave();
         return true;
     }
     return false;

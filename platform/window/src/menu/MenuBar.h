@@ -50,6 +50,7 @@ public:
     bool isOpen(const TMenuItem& item) const;
 
 private:
+    void enterOrLeave();
     struct Slot {
         TMenuItem* item;
         gfx::RectF rect;

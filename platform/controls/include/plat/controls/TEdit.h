@@ -136,6 +136,9 @@ private:
     const class TBrushObject* foregroundPart_ = nullptr;
     const class TBrushObject* selectionPart_ = nullptr;
     const class TFontObject* fontPart_ = nullptr;
+    // Where the selection and the caret reach, top and bottom, inside the text box.
+    const TControl* selectionAreaPart_ = nullptr;
+    const TControl* caretAreaPart_ = nullptr;
     const class TBrush* textBrush_ = nullptr;
     const class TBrush* selectionBrush_ = nullptr;
     // Where the text goes in a look without a "content": inside the margins the default

@@ -13,6 +13,7 @@
 // std::logic_error.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,8 @@ public:
     const Matrix& matrix() const { return matrix_; }
     // Narrows the clip to `r` in current coordinates (turned with the matrix).
     void clipRect(const RectF& r);
+    // Narrows the clip to the union of `rects` (none: everything is clipped away).
+    void clipRects(std::span<const RectF> rects);
     // The clip's bounding box in current coordinates; empty when nothing can be drawn.
     RectF clipBounds() const;
     // Everything drawn until the matching endLayer() is composed first, then painted with

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "plat/core/TElement.h"
@@ -20,6 +21,9 @@ namespace plat {
 
 class IScene;
 class TControl;
+namespace testkit {
+struct ControlStates;
+}
 
 // Touch settings of a control: the gesture manager that recognises its strokes and the
 // touch gestures delivered over it.
@@ -97,9 +101,6 @@ public:
     StateBits States() const { return states_; }
     StateBits KnownStates() const { return known_; }
     bool State(ControlState s) const { return (states_ & stateBit(s)) != 0; }
-    // Raises or clears a state; only the control itself and its window call this. The
-    // look's triggers follow; repainting is the caller's.
-    void SetState(ControlState s, bool on);
     // The control has this state from now on, though it has not raised it yet.
     void DeclareState(ControlState s) { known_ |= stateBit(s); }
 
@@ -147,6 +148,8 @@ public:
 
     // Painting: own content in own coordinates, then the children in stored order.
     void PaintTo(gfx::Canvas& canvas, const gfx::RectF& dirty);
+    // One walk for all of the damage: a control none of `dirty` touches is passed over.
+    void PaintTo(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty);
     void Repaint();
     void InvalidateArea();  // own and descendants' painted area
 
@@ -189,6 +192,11 @@ public:
     TGestureEvent OnGesture;
 
 protected:
+    // Raises or clears a state; only the control itself calls this (the window reaches the
+    // pointer and focus states through their setters above). The look's triggers follow;
+    // repainting is the caller's.
+    void SetState(ControlState s, bool on);
+
     virtual void Paint(gfx::Canvas&) {}
     // The work NeedsPreparing() asked for.
     virtual void Prepare() {}
@@ -221,6 +229,9 @@ protected:
     void SceneGoing() { forgetScene(); }
 
 private:
+    // Tests raise a state no input of theirs can (plat/testkit/ControlStates.h).
+    friend struct testkit::ControlStates;
+
     void invalidateMatrix() const;
     void geometryChanged();
     void markPreparingUp();
