@@ -151,7 +151,10 @@ TEST_F(WaylandWindow, AKeyReleasedWhileTheProgramIsBusyTypesOnce) {
     ASSERT_EQ(differingAfterWait(frameOf(driver), areaOf(*f.Label1)), 0);
     program->kill(SIGSTOP);
     weston->keyUp("x");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // past the repeat delay
+    // Well past the compositor's repeat delay (400 ms), and long enough that the compositor has
+    // passed the release on to the stopped program even on a loaded machine: a release it had
+    // not yet sent would be a key still held, whose repeats are right.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     program->kill(SIGCONT);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(differingPixels(picture(), at, frameOf(driver), areaOf(*f.Label1)), 0)
