@@ -221,18 +221,11 @@ TEST_F(WaylandWindow, TheBoxKeepsTheKeyboardWhenTheWindowBehindItIsClicked) {
     click(corner.x, corner.y);
     ASSERT_TRUE(xkit::waitUntil([&] { return log.events(".button(").size() > buttons; }, kTimeout))
         << "the click did not reach the program";
+    const std::size_t entered = keyboardEntered();
     weston->screen().pressKey("Return");
     ASSERT_TRUE(closes(box)) << "Return, typed after a click on the window behind, did not close the box";
-
-    // Weston gives the keyboard back to the window only when the box's surface ends, and the
-    // host keeps that surface (see SdlHost::destroyWindow): a click on the label gives it.
-    const std::size_t entered = keyboardEntered();
-    driver.clickOn(*f.Label1);
-    const plat::gfx::PointF label = f.ClientToWindow(driver.centreOf(*f.Label1));
-    click(label.x, label.y);
-    move(kStrokeFrom, strokeY());  // the pointer off the label
     ASSERT_TRUE(xkit::waitUntil([&] { return keyboardEntered() > entered; }, kTimeout))
-        << "the window did not get the keyboard back";
+        << "the window did not get the keyboard back when the box closed";
     // Tab to "Button1" and Space reach the window: its label shows what the headless
     // window's shows after the same keys.
     int tabs = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <wayland-client-core.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -105,6 +106,23 @@ void avoidSessionBusAutolaunch() {
 
 bool isVisibleDriver(const char* name) {
     return name && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0);
+}
+
+// Destroys an undecorated window's xdg role objects after hiding it, before SDL frees the
+// window. SDL 2.26 leaves them alive (the frame it made them through lets go but does not end
+// them), so the compositor's later configure would reach the freed window, and weston hands
+// the keyboard back to the window behind only when the role ends.
+void endWaylandRole(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return;
+    SDL_HideWindow(window);
+    // The destroy request is the first (opcode 0) of both interfaces.
+    for (void* object : {static_cast<void*>(info.info.wl.xdg_toplevel), static_cast<void*>(info.info.wl.xdg_surface)}) {
+        if (!object) continue;
+        auto* proxy = static_cast<wl_proxy*>(object);
+        wl_proxy_marshal_flags(proxy, 0, nullptr, wl_proxy_get_version(proxy), WL_MARSHAL_FLAG_DESTROY);
+    }
 }
 
 bool isWayland() {
@@ -485,18 +503,21 @@ void SdlHost::destroyWindow(WindowId id) {
     const SdlWindow& window = state_->window(id);
     if (window.options().kind == WindowKind::Dialog && state_->x11Focus)
         state_->x11Focus->dialogClosing(window.handle(), state_->ownerOf(window));
-    if (state_->wayland) {
+    if (state_->wayland && !(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_BORDERLESS)) {
         // SDL 2.26 lets go of a decorated (libdecor) window's frame on Wayland without ending
         // it: the compositor's next word to it (a configure as the focus moves) reaches SDL's
         // handler with the window's freed data, and the process crashes. A window only
         // hidden keeps that data alive, so it is kept hidden until the host ends; it is
-        // unknown to the host from now on, so none of its events come through.
+        // unknown to the host from now on, so none of its events come through. Undecorated
+        // windows (the dialogs) are ended instead (see endWaylandRole): weston hands the
+        // keyboard on only when the focused window ends.
         auto found = state_->windows.find(id);
         found->second->retire();
         state_->retired.push_back(std::move(found->second));
         state_->windows.erase(found);
         return;
     }
+    if (state_->wayland) endWaylandRole(window.handle());
     state_->windows.erase(id);
     if (state_->bridge) state_->bridge->windowGone(id);
 }

@@ -47,6 +47,10 @@ SdlWindow::SdlWindow(const WindowOptions& options, SDL_Window* owner, double uni
         flags |= SDL_WINDOW_RESIZABLE;
     } else {
         flags |= SDL_WINDOW_SKIP_TASKBAR;
+        // The dialog draws its own fixed look. Undecorated, its frame has no decoration
+        // surfaces on Wayland, and the host may end it for real (see SdlHost::destroyWindow),
+        // so the compositor hands the keyboard back to the owner.
+        if (wayland) flags |= SDL_WINDOW_BORDERLESS;
         if (owner) {
             int ownerX = 0, ownerY = 0, ownerWidth = 0, ownerHeight = 0;
             SDL_GetWindowPosition(owner, &ownerX, &ownerY);
