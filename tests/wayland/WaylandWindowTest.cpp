@@ -279,6 +279,23 @@ TEST_F(WaylandWindow, TheTitleBarsCloseBoxEndsTheProgramWithCode0) {
     EXPECT_EQ(status->code, 0) << log.otherLines();
 }
 
+// A closed box's window is ended for real on Wayland: the ending of the whole program after
+// boxes came and went must still be clean, with nothing left pointing at them.
+TEST_F(WaylandWindow, AfterBoxesCameAndWentTheCloseBoxEndsTheProgramWithCode0) {
+    for (int round = 0; round < 2; ++round) {
+        const std::string box = showHello(round);
+        ASSERT_FALSE(box.empty());
+        weston->screen().pressKey("Return");
+        ASSERT_TRUE(closes(box)) << "Return did not close box " << round;
+    }
+    const float titleBar = 24, button = 24;
+    click(640 - button / 2, -titleBar / 2);
+    const std::optional<xkit::ExitStatus> status = program->wait(kTimeout);
+    ASSERT_TRUE(status) << "the program did not end after its close box was clicked";
+    EXPECT_TRUE(status->exited) << "ended by signal " << status->signal << "; it said: " << log.otherLines();
+    EXPECT_EQ(status->code, 0) << log.otherLines();
+}
+
 TEST_F(WaylandWindow, IdleForTwoSecondsDrawsNoFrameAndDoesNotWake) {
     // Whatever start-up still draws (a transition) first comes to its end.
     std::size_t commits = log.requests(".commit()").size();
