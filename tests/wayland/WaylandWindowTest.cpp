@@ -59,6 +59,16 @@ protected:
     void SetUp() override {
         start(frameOf(driver));
     }
+    // The compositor wants the client to draw its own title bar (libdecor's); its close box,
+    // at the right end, above the client area, ends the program as the X11 close box does.
+    void closeBoxEndsTheProgramWithCode0() {
+        const float titleBar = 24, button = 24;
+        click(640 - button / 2, -titleBar / 2);
+        const std::optional<xkit::ExitStatus> status = program->wait(kTimeout);
+        ASSERT_TRUE(status) << "the program did not end after its close box was clicked";
+        EXPECT_TRUE(status->exited) << "ended by signal " << status->signal << "; it said: " << log.otherLines();
+        EXPECT_EQ(status->code, 0) << log.otherLines();
+    }
     // A right-button stroke leftwards across the window's empty part, which opens "Hello";
     // the box's wl_surface once it is shown as a dialog of the main window ("" if it is not).
     std::string showHello(std::size_t boxesBefore) {
@@ -268,15 +278,8 @@ TEST_F(WaylandWindow, DraggingTheSizeGripResizesTheWindow) {
     EXPECT_EQ(differing, 0) << differing << " pixels differ from the headless window's at the new size";
 }
 
-// The compositor wants the client to draw its own title bar (libdecor's); its close box,
-// at the right end, above the client area, ends the program as the X11 close box does.
 TEST_F(WaylandWindow, TheTitleBarsCloseBoxEndsTheProgramWithCode0) {
-    const float titleBar = 24, button = 24;
-    click(640 - button / 2, -titleBar / 2);
-    const std::optional<xkit::ExitStatus> status = program->wait(kTimeout);
-    ASSERT_TRUE(status) << "the program did not end after its close box was clicked";
-    EXPECT_TRUE(status->exited) << "ended by signal " << status->signal << "; it said: " << log.otherLines();
-    EXPECT_EQ(status->code, 0) << log.otherLines();
+    closeBoxEndsTheProgramWithCode0();
 }
 
 // A closed box's window is ended for real on Wayland: the ending of the whole program after
@@ -288,12 +291,7 @@ TEST_F(WaylandWindow, AfterBoxesCameAndWentTheCloseBoxEndsTheProgramWithCode0) {
         weston->screen().pressKey("Return");
         ASSERT_TRUE(closes(box)) << "Return did not close box " << round;
     }
-    const float titleBar = 24, button = 24;
-    click(640 - button / 2, -titleBar / 2);
-    const std::optional<xkit::ExitStatus> status = program->wait(kTimeout);
-    ASSERT_TRUE(status) << "the program did not end after its close box was clicked";
-    EXPECT_TRUE(status->exited) << "ended by signal " << status->signal << "; it said: " << log.otherLines();
-    EXPECT_EQ(status->code, 0) << log.otherLines();
+    closeBoxEndsTheProgramWithCode0();
 }
 
 TEST_F(WaylandWindow, IdleForTwoSecondsDrawsNoFrameAndDoesNotWake) {
