@@ -247,6 +247,52 @@ TEST(TextLayouts, AreKeptBetweenPaintsAndNeverLaidOutAgainForATransform) {
     EXPECT_EQ(textCacheStats().layoutsBuilt, first.layoutsBuilt + 1);
 }
 
+// A label measured as it comes and drawn centred (as a menu bar does) needs one layout; a
+// text of several lines is aligned inside its layout, and keeps one per alignment.
+TEST(TextLayouts, OneLineIsLaidOutOnceWhateverItsAlignment) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t extraLayouts;
+        bool linesMove;
+    };
+    const std::string tag = std::to_string(reinterpret_cast<std::uintptr_t>(&tag));
+    const Case cases[] = {{"one line", "Menu item " + tag, 0, false},
+                          {"two lines", "Short\nA much longer line " + tag, 2, true},
+                          {"a line separator", "Short\xE2\x80\xA8" "A much longer line " + tag, 2, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const RectF box{0, 0, 300, 60};
+        measureText(k.text, {}, {}, 0);
+        const std::size_t before = textCacheStats().layoutsBuilt;
+        InkBox ink[3];
+        int firstLineLeft[3] = {};
+        const TextAlign aligns[3] = {TextAlign::Leading, TextAlign::Center, TextAlign::Trailing};
+        for (int i = 0; i < 3; ++i) {
+            TextOptions o;
+            o.horizontal = aligns[i];
+            Canvas c(300, 60);
+            draw(c, box, k.text, o);
+            ink[i] = inkBox(c);
+            ASSERT_TRUE(ink[i].any());
+            // Where the top half of the ink starts: the first line, when there are two.
+            firstLineLeft[i] = c.width();
+            for (int y = ink[i].top; y < (ink[i].top + ink[i].bottom) / 2; ++y)
+                for (int x = 0; x < c.width(); ++x)
+                    if ((c.pixel(x, y) >> 24) != 0) firstLineLeft[i] = std::min(firstLineLeft[i], x);
+        }
+        EXPECT_EQ(textCacheStats().layoutsBuilt, before + k.extraLayouts);
+        // The whole text moves with the alignment; a short line also moves inside it.
+        EXPECT_LT(ink[0].left, ink[1].left);
+        EXPECT_LT(ink[1].left, ink[2].left);
+        EXPECT_EQ(firstLineLeft[0], ink[0].left);
+        for (int i = 1; i < 3; ++i) {
+            if (k.linesMove) EXPECT_GT(firstLineLeft[i], ink[i].left + 10) << "alignment " << i;
+            else EXPECT_EQ(firstLineLeft[i], ink[i].left) << "alignment " << i;
+        }
+    }
+}
+
 TEST(TextLayouts, TurnedTextStillInks) {
     Canvas c(200, 200);
     c.setMatrix(Matrix::translation(-100, -100) * Matrix::rotation(0.7f) * Matrix::translation(100, 100));

@@ -53,6 +53,17 @@ int layoutHeight(const TextOptions& o, float boxHeight) {
     return toPangoUnits(std::min(boxHeight, kMaxBoxSide));
 }
 
+// Whether the text may break into lines of its own. A byte of the separators' UTF-8 (NEL
+// C2 85, LS E2 80 A8, PS E2 80 A9) anywhere counts, so that no removed accelerator mark
+// can join one together; a false alarm only costs a layout of its own.
+bool mayHaveLineBreaks(std::string_view text) {
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x85 || b == 0xA8 || b == 0xA9) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isDrawableFontSize(float size) { return size > 0 && size <= 4096; }
@@ -110,6 +121,9 @@ KeptLayout& TextLayoutCache::get(std::string_view text, const Font& font, const 
     options.vertical = TextAlign::Leading;
     const int width = layoutWidth(options, boxWidth);
     const int height = layoutHeight(options, boxHeight);
+    // Nor, on one line without a width, where it goes left and right: the line is as wide
+    // as the layout. A text measured one way and drawn another (a menu item) is laid out once.
+    if (width < 0 && !mayHaveLineBreaks(text)) options.horizontal = TextAlign::Leading;
     const std::size_t hash = hashOf(text, font, options, width, height);
 
     const auto [first, last] = index_.equal_range(hash);
