@@ -49,6 +49,9 @@ TEST(WindowIcon, EverySizeIsThePictureWithStraightColours) {
             }
         EXPECT_EQ(wrong, 0) << wrong << " pixels differ from the picture";
         EXPECT_GT(translucent, 0) << "the picture has no soft edge, so straight colours are not tried";
+        // Starting copies none of them: the window is given the pixels the program's file holds.
+        const std::string_view linked = plat::resources::find("icon-" + std::to_string(sides[i]) + ".argb");
+        EXPECT_EQ(static_cast<const void*>(icons[i].argb.data()), static_cast<const void*>(linked.data() + 8));
     }
 }
 

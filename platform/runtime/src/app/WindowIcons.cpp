@@ -1,8 +1,11 @@
 #include "app/WindowIcons.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "plat/core/Resources.h"
 
@@ -17,7 +20,9 @@ std::uint32_t littleEndianAt(std::string_view bytes, std::size_t at) {
 }
 
 // Width, height and the pixels as the build made them (tools/iconpixels); none when the
-// bytes do not hold as many pixels as they say.
+// bytes do not hold as many pixels as they say. The pixels stay where the program's file
+// has them: nothing is copied, and their pages are read only when the window system is
+// given the picture, after the first frame.
 std::optional<host::IconImage> iconFrom(std::string_view bytes) {
     if (bytes.size() < 8) return std::nullopt;
     const std::uint32_t width = littleEndianAt(bytes, 0), height = littleEndianAt(bytes, 4);
@@ -27,9 +32,16 @@ std::optional<host::IconImage> iconFrom(std::string_view bytes) {
     host::IconImage image;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
-    image.argb.resize(count);
     static_assert(std::endian::native == std::endian::little, "the pixels are stored little-endian");
-    std::memcpy(image.argb.data(), bytes.data() + 8, count * 4);
+    const char* pixels = bytes.data() + 8;
+    if (reinterpret_cast<std::uintptr_t>(pixels) % alignof(std::uint32_t) == 0) {
+        // Linked in by the assembler (cmake/Embed.cmake), 16-byte aligned, for the program's life.
+        image.argb = host::IconPixels::Lasting({reinterpret_cast<const std::uint32_t*>(pixels), count});
+    } else {
+        std::vector<std::uint32_t> copy(count);
+        std::memcpy(copy.data(), pixels, count * 4);
+        image.argb = std::move(copy);
+    }
     return image;
 }
 

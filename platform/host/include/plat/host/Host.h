@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plat/host/Access.h"
+#include "plat/host/IconPixels.h"
 #include "plat/host/Keys.h"
 
 namespace plat::host {
@@ -34,7 +35,7 @@ struct PixelView {
 // One picture of an icon, straight (not premultiplied) ARGB32, rows packed.
 struct IconImage {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> argb;
+    IconPixels argb;
 };
 
 enum class WindowKind : std::uint8_t {
