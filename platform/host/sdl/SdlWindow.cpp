@@ -12,6 +12,7 @@
 #include "WindowOptionsCheck.h"
 #include "plat/host/DirtyRects.h"
 #include "plat/host/DisplayScale.h"
+#include "plat/host/MemoryPages.h"
 
 namespace plat::host {
 
@@ -156,6 +157,8 @@ void SdlWindow::present(const PixelView& frame, std::span<const IntRect> dirty) 
     const std::vector<IntRect> rects = clipDirtyRects(fresh ? std::span<const IntRect>{} : dirty, width, height);
 
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) fail("cannot lock the window surface");
+    // A new surface is written all over now: its pages at once, not a fault each.
+    if (fresh) takePagesAtOnce(surface->pixels, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
     // A new surface holds nothing yet; where the frame does not reach, show black, not garbage.
     if (fresh && (width < surface->w || height < surface->h)) SDL_FillRect(surface, nullptr, 0);
     const bool direct = sameLayoutAsFrame(surface->format->format);

@@ -12,6 +12,7 @@
 #include "plat/core/FormDefinition.h"
 #include "plat/graphics/Text.h"
 #include "plat/host/DisplayScale.h"
+#include "plat/host/MemoryPages.h"
 #include "plat/styles/TStyleBook.h"
 
 namespace plat {
@@ -186,6 +187,9 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     gfx::setTextPixelScale(scale);
     if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
     else canvas_->resize(frameWidth, frameHeight);
+    // The new frame is about to be drawn all over.
+    host::takePagesAtOnce(const_cast<std::uint32_t*>(canvas_->pixels()),
+                          static_cast<std::size_t>(canvas_->stride()) * static_cast<std::size_t>(canvas_->pixelHeight()));
     damage_.clear();
     // The new size reaches the controls' OnResize handlers, and one may throw: the frame,
     // already of the new size, is drawn anew in full all the same.
