@@ -12,13 +12,19 @@
 // Each benchmark iteration is one round of both programs; the counters are the medians
 // over the rounds of the last run: floor_ms and showcase_ms (exec to first paint), ratio
 // (their quotient), cpu_ratio (processor time of the two, to just after the first paint);
-// rss_mb is the program's resident memory 150 ms after its first paint, in one more run.
+// round_ratio is the median of each round's own quotient, with its quartiles and extremes
+// (round_ratio_p25 … _max), which say how far the sitting can be trusted; load_avg is the
+// machine's load as it ends, others_busy how busy the processors each round was pinned to
+// (the quietest ones at that moment) were with other work just before it; rss_mb is the program's resident memory 150 ms after its
+// first paint, in one more run. Quote a sitting of a few dozen rounds
+// (--benchmark_min_time=3) and its load with the figures.
 
 #include <benchmark/benchmark.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -32,6 +38,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -43,8 +50,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// The processors a run is pinned to: the last ones this process may use, away from the
-// first ones where a machine's other work tends to start.
 // What the benchmark was started with, read before it pins itself.
 const cpu_set_t& startingSet() {
     static const cpu_set_t allowed = [] {
@@ -56,18 +61,65 @@ const cpu_set_t& startingSet() {
     return allowed;
 }
 
-cpu_set_t pinnedSet(int count) {
+// Busy and total time of each processor so far, from /proc/stat (in clock ticks).
+struct ProcessorTimes {
+    std::vector<unsigned long long> busy, total;
+};
+
+ProcessorTimes processorTimes() {
+    ProcessorTimes t;
+    t.busy.assign(CPU_SETSIZE, 0);
+    t.total.assign(CPU_SETSIZE, 0);
+    std::ifstream stat("/proc/stat");
+    std::string line;
+    while (std::getline(stat, line)) {
+        if (line.rfind("cpu", 0) != 0 || line.size() < 4 || line[3] < '0' || line[3] > '9') continue;
+        std::istringstream fields(line.substr(3));
+        int cpu = 0;
+        unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0, steal = 0;
+        fields >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
+        if (cpu < 0 || cpu >= CPU_SETSIZE) continue;
+        t.busy[static_cast<std::size_t>(cpu)] = user + nice + system + irq + softirq + steal;
+        t.total[static_cast<std::size_t>(cpu)] = t.busy[static_cast<std::size_t>(cpu)] + idle + iowait;
+    }
+    return t;
+}
+
+// The processors a round is pinned to: the `count` least busy of those this process may
+// use over the last moment, and how busy they were (0 … 1). A machine's other work (a
+// build) moves from processor to processor; a round pinned where it runs would measure
+// that work, and the programs that use two processors at once more than those that use one.
+cpu_set_t quietestSet(int count, double& busyShare) {
     const cpu_set_t& allowed = startingSet();
+    const ProcessorTimes before = processorTimes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const ProcessorTimes after = processorTimes();
+    std::vector<std::pair<double, int>> load;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed)) continue;
+        const auto i = static_cast<std::size_t>(cpu);
+        const double total = static_cast<double>(after.total[i] - before.total[i]);
+        load.push_back({total > 0 ? static_cast<double>(after.busy[i] - before.busy[i]) / total : 0.0, cpu});
+    }
+    if (load.size() < static_cast<std::size_t>(count)) throw std::runtime_error("fewer processors than " + std::to_string(count));
+    // Ties (all idle) go to the last processors, away from the first ones where a machine's
+    // other work tends to start.
+    std::sort(load.begin(), load.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
     cpu_set_t chosen;
     CPU_ZERO(&chosen);
-    int taken = 0;
-    for (int cpu = CPU_SETSIZE - 1; cpu >= 0 && taken < count; --cpu)
-        if (CPU_ISSET(cpu, &allowed)) {
-            CPU_SET(cpu, &chosen);
-            ++taken;
-        }
-    if (taken < count) throw std::runtime_error("fewer processors than " + std::to_string(count));
+    busyShare = 0;
+    for (int k = 0; k < count; ++k) {
+        CPU_SET(load[static_cast<std::size_t>(k)].second, &chosen);
+        busyShare += load[static_cast<std::size_t>(k)].first / count;
+    }
     return chosen;
+}
+
+cpu_set_t quietestSet(int count) {
+    double ignored = 0;
+    return quietestSet(count, ignored);
 }
 
 // A child process in a group of its own, pinned, with extra environment variables.
@@ -129,7 +181,7 @@ int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 class Desk {
 public:
     Desk() {
-        const cpu_set_t all = pinnedSet(1);
+        const cpu_set_t all = quietestSet(1);
         for (int n = 140; n < 240 && !display_; ++n) {
             const std::string name = ":" + std::to_string(n);
             if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0 ||
@@ -187,7 +239,10 @@ public:
             }
             if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error(argv[0] + " ended before painting");
             if (!XPending(display_)) {
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                // Asleep until the server speaks: a watch that woke every so often would take
+                // turns on the processors it shares with the programs it times.
+                pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+                poll(&connection, 1, 20);
                 continue;
             }
             XEvent event;
@@ -268,11 +323,30 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Linear between the two nearest ranks.
+double quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const double at = q * static_cast<double>(v.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(at);
+    if (below + 1 >= v.size()) return v.back();
+    return v[below] + (v[below + 1] - v[below]) * (at - static_cast<double>(below));
+}
+
+// The machine's load over the last minute, as the sitting ends: others' work on the
+// processors the programs are pinned to shows here, and is worth quoting with the figures.
+double loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    double oneMinute = 0;
+    file >> oneMinute;
+    return oneMinute;
+}
+
 void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
-    std::vector<double> floor, program, floorCpu, programCpu;
+    std::vector<double> floor, program, floorCpu, programCpu, othersBusy;
     double resident = 0;
     try {
-        const cpu_set_t cpus = pinnedSet(static_cast<int>(state.range(0)));
+        const int processors = static_cast<int>(state.range(0));
+        cpu_set_t cpus = quietestSet(processors);
         const std::string timed = programPath();
         desk().pinTo(cpus);
         // Untimed: the first start after a change of processors reads its files afresh.
@@ -280,6 +354,10 @@ void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
         desk().time({timed}, cpus);
         bool floorFirst = true;
         for (auto _ : state) {
+            double busy = 0;
+            cpus = quietestSet(processors, busy);
+            desk().pinTo(cpus);
+            othersBusy.push_back(busy);
             Desk::Run f, p;
             if (floorFirst) {
                 f = desk().time({STACK_FLOOR_PATH}, cpus);
@@ -304,6 +382,19 @@ void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
     state.counters["floor_ms"] = f;
     state.counters["showcase_ms"] = p;
     state.counters["ratio"] = p / f;
+    // Each round's own quotient: the two programs of a round ran moments apart, so what
+    // the machine's other work did to that moment is in both, and the spread of these says
+    // how far a sitting's ratio can be trusted.
+    std::vector<double> rounds;
+    for (std::size_t i = 0; i < program.size(); ++i) rounds.push_back(program[i] / floor[i]);
+    state.counters["round_ratio"] = median(rounds);
+    state.counters["round_ratio_p25"] = quantile(rounds, 0.25);
+    state.counters["round_ratio_p75"] = quantile(rounds, 0.75);
+    state.counters["round_ratio_min"] = *std::min_element(rounds.begin(), rounds.end());
+    state.counters["round_ratio_max"] = *std::max_element(rounds.begin(), rounds.end());
+    state.counters["load_avg"] = loadAverage();
+    // How busy the chosen processors were with other work just before each round (median).
+    state.counters["others_busy"] = median(othersBusy);
     state.counters["floor_min_ms"] = *std::min_element(floor.begin(), floor.end());
     state.counters["floor_max_ms"] = *std::max_element(floor.begin(), floor.end());
     state.counters["showcase_min_ms"] = *std::min_element(program.begin(), program.end());
