@@ -67,6 +67,12 @@ void TControl::PaintTo(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty) {
     if (std::none_of(dirty.begin(), dirty.end(), [&](const gfx::RectF& r) { return painted_.intersects(r); }) ||
         !IsInvertible())
         return;
+    if (canvas.isRecording()) return recordSubtree(canvas, dirty);
+    if (pictureKept_ && canvas.canKeepPictures() && paintThroughPicture(canvas, dirty)) return;
+    paintSubtree(canvas, dirty);
+}
+
+void TControl::paintSubtree(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty) {
     canvas.save();
     canvas.setMatrix(AbsoluteMatrix());
     const bool layered = opacity_ < 1;
