@@ -63,7 +63,7 @@ void Canvas::resetState() {
     matrix_ = Matrix::identity();
     degenerate_ = false;
     stack_.clear();
-    clips_.assign(1, {ClipArea{IntRect{0, 0, surface_.width(), surface_.height()}, true}});
+    clips_.assign(1, {IntRect{0, 0, surface_.width(), surface_.height()}});
     layers_ = 0;
 }
 

@@ -111,22 +111,20 @@ IntRect Canvas::keptArea(const PaintRecord& record) const {
     const IntRect a{std::max(t.left, 0), std::max(t.top, 0), std::min(t.right, pixelWidth()),
                     std::min(t.bottom, pixelHeight())};
     if (a.isEmpty() || a.width() > PictureCache::kMaxSide || a.height() > PictureCache::kMaxSide) return {};
-    // Inside the clip, or cut by a clip whose edges lie between whole pixels, which leaves
-    // every pixel inside as drawing would; the rest of the clip must lie apart from it.
-    const ClipArea* holder = nullptr;
-    for (const ClipArea& c : clips_.back()) {
-        const IntRect i = intersection(a, c.pixels);
-        if (i.isEmpty()) continue;
-        if (holder) return {};
-        holder = &c;
-    }
-    if (!holder) return {};
-    const IntRect kept = intersection(a, holder->pixels);
-    return kept == a || holder->exact ? kept : IntRect{};
+    // Wholly inside the clip: a shape the clip cuts is drawn from the cut on, and pixman
+    // steps a gradient along each row from where drawing starts, so what it draws there can
+    // differ in the last bit from the same shape drawn whole. (The surface's edge cuts the
+    // same way wherever it lies from the origin, and that lies in the picture's area.)
+    // Under a clip of several rectangles Cairo rasterises by another path than under one,
+    // and the two differ in the last bit at antialiased edges: pictures are made and
+    // pasted only under a clip of one rectangle.
+    if (clips_.back().size() != 1) return {};
+    const IntRect& c = clips_.back().front();
+    return a.left >= c.left && a.top >= c.top && a.right <= c.right && a.bottom <= c.bottom ? a : IntRect{};
 }
 
 void Canvas::narrowClip(std::span<const RectF> rects) {
-    std::vector<ClipArea> inside;
+    std::vector<IntRect> inside;
     if (matrix_.isAxisAligned() && !degenerate_) {
         const double s = scale_;
         const Matrix& m = matrix_;
@@ -141,12 +139,10 @@ void Canvas::narrowClip(std::span<const RectF> rects) {
             // Only pixels wholly inside: a pixel the clip's edge crosses is partly drawn.
             const double l = std::ceil(std::min(xa, xb)), t = std::ceil(std::min(ya, yb));
             const double rr = std::floor(std::max(xa, xb)), b = std::floor(std::max(ya, yb));
-            const bool exact = l == std::min(xa, xb) && t == std::min(ya, yb) && rr == std::max(xa, xb) &&
-                               b == std::max(ya, yb);
             const IntRect px{static_cast<int>(l), static_cast<int>(t), static_cast<int>(rr), static_cast<int>(b)};
-            for (const ClipArea& c : clips_.back()) {
-                const IntRect i = intersection(px, c.pixels);
-                if (!i.isEmpty()) inside.push_back({i, exact && c.exact});
+            for (const IntRect& c : clips_.back()) {
+                const IntRect i = intersection(px, c);
+                if (!i.isEmpty()) inside.push_back(i);
             }
         }
     }

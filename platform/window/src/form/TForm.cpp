@@ -211,7 +211,6 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
 
 void TForm::SetKeepsPictures(bool keeps) {
     keepsPictures_ = keeps;
-    pictures_.clear();
     if (canvas_) canvas_->keepPicturesIn(keeps ? &pictures_ : nullptr);
 }
 

@@ -204,13 +204,8 @@ private:
         std::size_t clipDepth;
     };
     std::vector<Saved> stack_;
-    // clips_.back(): the rectangles of whole device pixels the clip is known to hold,
-    // each exact when its edges are the clip's own (not rounded in).
-    struct ClipArea {
-        IntRect pixels;
-        bool exact;
-    };
-    std::vector<std::vector<ClipArea>> clips_;
+    // clips_.back(): the rectangles of whole device pixels the clip is known to hold.
+    std::vector<std::vector<IntRect>> clips_;
     int layers_ = 0;
     PaintRecord* record_ = nullptr;
     PictureCache* pictures_ = nullptr;

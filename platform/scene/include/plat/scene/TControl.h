@@ -218,6 +218,9 @@ protected:
     virtual gfx::RectF ChildClip(const TControl& child) const;
     // Extra area around the own rectangle that painting may touch (glows, shadows).
     virtual float PaintMargin() const { return 0; }
+    // Whether what this control draws is made from what its parent draws (an effect):
+    // repainting anything in the parent repaints all that it reaches.
+    virtual bool DrawsFromParent() const { return false; }
 
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
@@ -243,6 +246,7 @@ private:
     void markPreparingUp();
     void forgetScene();
     void parentRealign();
+    gfx::RectF withEffectsAbove(gfx::RectF area) const;
     // The walk's steps: own content and children; the same while being recorded, with
     // the part's bounds marked; and through a kept picture when one may stand in.
     void paintSubtree(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty);

@@ -75,6 +75,7 @@ protected:
 
     void Paint(gfx::Canvas& canvas) override;
     float PaintMargin() const override;
+    bool DrawsFromParent() const override { return true; }
 
 private:
     struct Layout {

@@ -104,6 +104,7 @@ public:
 
     // Whether pictures of the looks' parts are kept and pasted in place of drawing them
     // again (on by default; the frames are the same either way, which tests hold it to).
+    // Turned off, the pictures kept so far stay until the look or the display scale changes.
     void SetKeepsPictures(bool keeps);
     bool KeepsPictures() const { return keepsPictures_; }
     const gfx::PictureCache& Pictures() const { return pictures_; }
