@@ -12,7 +12,7 @@ std::uint64_t bitOf(int depth) { return std::uint64_t{1} << std::clamp(depth, 0,
 }  // namespace
 
 void PaintRecord::start(int originX, int originY) {
-    bytes_.clear();
+    size_ = 0;
     originX_ = originX;
     originY_ = originY;
     any_ = false;
@@ -24,8 +24,7 @@ void PaintRecord::start(int originX, int originY) {
 
 void PaintRecord::putText(std::string_view text) {
     put(text.size());
-    const auto* p = reinterpret_cast<const std::byte*>(text.data());
-    bytes_.insert(bytes_.end(), p, p + text.size());
+    append(text.data(), text.size());
 }
 
 void PaintRecord::touch(double x1, double y1, double x2, double y2) {

@@ -23,7 +23,7 @@ struct Mix {
 
 // Eight bytes at a time through a multiply-and-fold mix: records are a few hundred bytes,
 // and the full record is compared on every match anyway.
-std::uint64_t keyOf(const std::vector<std::byte>& bytes, const IntRect& relative) {
+std::uint64_t keyOf(std::span<const std::byte> bytes, const IntRect& relative) {
     Mix mix{0x9E3779B97F4A7C15ull ^ bytes.size()};
     std::size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
@@ -41,19 +41,28 @@ std::uint64_t keyOf(const std::vector<std::byte>& bytes, const IntRect& relative
     return mix.h;
 }
 
-const std::uint32_t* rowOf(const Surface& s, const IntRect& area, int y) {
-    return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::byte*>(s.pixels()) +
-                                                  static_cast<std::size_t>(area.top + y) * s.stride()) +
-           area.left;
-}
+// The rows of an area of a surface, flushed once.
+struct Rows {
+    std::byte* base;
+    std::size_t stride;
+    IntRect area;
+    Rows(const Surface& s, const IntRect& a)
+        : base(reinterpret_cast<std::byte*>(const_cast<Surface&>(s).mutablePixels())),
+          stride(static_cast<std::size_t>(s.stride())),
+          area(a) {}
+    std::uint32_t* row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(area.top + y) * stride) + area.left;
+    }
+    std::size_t width() const { return static_cast<std::size_t>(area.width()); }
+};
 
 // A few pixels of each row of the background: enough to tell most backgrounds apart
 // before comparing them whole.
-std::uint64_t sampleOf(const Surface& s, const IntRect& area, std::uint64_t key) {
+std::uint64_t sampleOf(const Rows& rows, std::uint64_t key) {
     Mix mix{key};
-    const int w = area.width();
-    for (int y = 0; y < area.height(); y += 2) {
-        const std::uint32_t* row = rowOf(s, area, y);
+    const std::size_t w = rows.width();
+    for (int y = 0; y < rows.area.height(); y += 2) {
+        const std::uint32_t* row = rows.row(y);
         mix(static_cast<std::uint64_t>(row[0]) << 32 | row[w / 2]);
         mix(static_cast<std::uint64_t>(row[w / 4]) << 32 | row[w - 1]);
         mix(row[(3 * w) / 4]);
@@ -61,17 +70,17 @@ std::uint64_t sampleOf(const Surface& s, const IntRect& area, std::uint64_t key)
     return mix.h;
 }
 
-bool matches(const Surface& s, const IntRect& area, const std::vector<std::uint32_t>& pixels) {
-    const auto w = static_cast<std::size_t>(area.width());
-    for (int y = 0; y < area.height(); ++y)
-        if (std::memcmp(rowOf(s, area, y), pixels.data() + y * w, w * 4) != 0) return false;
+bool matches(const Rows& rows, const std::vector<std::uint32_t>& pixels) {
+    const std::size_t w = rows.width();
+    for (int y = 0; y < rows.area.height(); ++y)
+        if (std::memcmp(rows.row(y), pixels.data() + y * w, w * 4) != 0) return false;
     return true;
 }
 
-std::vector<std::uint32_t> copyOf(const Surface& s, const IntRect& area) {
-    const auto w = static_cast<std::size_t>(area.width());
-    std::vector<std::uint32_t> pixels(w * static_cast<std::size_t>(area.height()));
-    for (int y = 0; y < area.height(); ++y) std::memcpy(pixels.data() + y * w, rowOf(s, area, y), w * 4);
+std::vector<std::uint32_t> copyOf(const Rows& rows) {
+    const std::size_t w = rows.width();
+    std::vector<std::uint32_t> pixels(w * static_cast<std::size_t>(rows.area.height()));
+    for (int y = 0; y < rows.area.height(); ++y) std::memcpy(pixels.data() + y * w, rows.row(y), w * 4);
     return pixels;
 }
 
@@ -90,18 +99,13 @@ std::size_t PictureCache::Picture::bytes() const {
 
 bool PictureCache::paste(Surface& target, const PaintRecord& record, const IntRect& area) {
     const IntRect relative = relativeTo(area, record);
-    const auto [first, last] = byKey_.equal_range(sampleOf(target, area, keyOf(record.bytes(), relative)));
+    const Rows rows(target, area);
+    const auto [first, last] = byKey_.equal_range(sampleOf(rows, keyOf(record.bytes(), relative)));
     for (auto it = first; it != last; ++it) {
         Picture& p = *it->second;
-        if (p.area != relative || p.record != record.bytes() || !matches(target, area, p.before)) continue;
-        std::uint32_t* pixels = target.mutablePixels();
-        const auto w = static_cast<std::size_t>(area.width());
-        for (int y = 0; y < area.height(); ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::byte*>(pixels) +
-                                                         static_cast<std::size_t>(area.top + y) * target.stride()) +
-                        area.left;
-            std::memcpy(row, p.after.data() + y * w, w * 4);
-        }
+        if (p.area != relative || !std::ranges::equal(p.record, record.bytes()) || !matches(rows, p.before)) continue;
+        const std::size_t w = rows.width();
+        for (int y = 0; y < area.height(); ++y) std::memcpy(rows.row(y), p.after.data() + y * w, w * 4);
         target.markDirty(area);
         p.lastUse = ++uses_;
         pictures_.splice(pictures_.begin(), pictures_, it->second);
@@ -114,17 +118,18 @@ bool PictureCache::paste(Surface& target, const PaintRecord& record, const IntRe
 PictureCache::Pending PictureCache::before(const Surface& target, const PaintRecord& record,
                                            const IntRect& area) const {
     Pending p;
+    const Rows rows(target, area);
     p.relative = relativeTo(area, record);
-    p.key = sampleOf(target, area, keyOf(record.bytes(), p.relative));
+    p.key = sampleOf(rows, keyOf(record.bytes(), p.relative));
     p.area = area;
-    p.record = record.bytes();
-    p.before = copyOf(target, area);
+    p.record.assign(record.bytes().begin(), record.bytes().end());
+    p.before = copyOf(rows);
     return p;
 }
 
 void PictureCache::after(Pending pending, const Surface& target) {
     Picture p{pending.key, pending.relative, std::move(pending.record), std::move(pending.before),
-              copyOf(target, pending.area), ++uses_};
+              copyOf(Rows(target, pending.area)), ++uses_};
     const std::size_t size = p.bytes();
     if (size > budget_) return;
     pictures_.push_front(std::move(p));

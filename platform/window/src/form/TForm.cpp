@@ -195,7 +195,7 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     // Room for every part of a full window, kept with the background under it, and for
     // what changes from frame to frame.
     const std::size_t frameBytes = static_cast<std::size_t>(canvas_->stride()) * canvas_->pixelHeight();
-    pictures_.setBudget(std::clamp(6 * frameBytes, gfx::PictureCache::kDefaultBudget, gfx::PictureCache::kMostBudget));
+    pictures_.setBudget(std::clamp(8 * frameBytes, gfx::PictureCache::kDefaultBudget, gfx::PictureCache::kMostBudget));
     damage_.clear();
     // The new size reaches the controls' OnResize handlers, and one may throw: the frame,
     // already of the new size, is drawn anew in full all the same.

@@ -10,6 +10,7 @@
 // the record can tell text drawn by the first drawer from text drawn below it, and an
 // effect of the first drawer's own (one that draws what its parent draws).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,8 +34,7 @@ public:
     template <class T>
         requires std::is_trivially_copyable_v<T>
     void put(const T& value) {
-        const auto* p = reinterpret_cast<const std::byte*>(&value);
-        bytes_.insert(bytes_.end(), p, p + sizeof value);
+        append(&value, sizeof value);
     }
     void putText(std::string_view text);
     // The device pixels (x1, y1)-(x2, y2) may change (any pixel they cross a part of); a
@@ -54,7 +54,7 @@ public:
     // The current part draws an effect over what its parent draws.
     void markEffect();
 
-    const std::vector<std::byte>& bytes() const { return bytes_; }
+    std::span<const std::byte> bytes() const { return {bytes_.data(), size_}; }
     bool keepable() const { return keepable_; }
     // Whether anything drawn is text (text is costly); whether the outermost part drew text itself; whether
     // one of its direct parts is an effect over it.
@@ -65,7 +65,16 @@ public:
     IntRect touched() const;
 
 private:
+    // Recording runs for every part of every look on every frame: the buffer only grows,
+    // and a value is copied in without the vector's own bookkeeping.
+    void append(const void* p, std::size_t n) {
+        if (size_ + n > bytes_.size()) bytes_.resize(std::max(bytes_.size() * 2, size_ + n + 256));
+        std::memcpy(bytes_.data() + size_, p, n);
+        size_ += n;
+    }
+
     std::vector<std::byte> bytes_;
+    std::size_t size_ = 0;
     int originX_ = 0, originY_ = 0;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     bool any_ = false;

@@ -25,7 +25,7 @@ public:
     void setBudget(std::size_t bytes);
     std::size_t budget() const { return budget_; }
 
-    static constexpr std::size_t kDefaultBudget = std::size_t{8} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
     static constexpr std::size_t kMostBudget = std::size_t{64} << 20;
     // Larger areas are drawn each time: copying and comparing them would cost about as much.
     static constexpr int kMaxSide = 512;

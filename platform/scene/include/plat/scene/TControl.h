@@ -278,6 +278,8 @@ private:
     mutable bool sceneKnown_ = false;
 
     gfx::RectF painted_;  // PaintBounds() when last painted
+    static constexpr std::uint8_t kNotKeptPaints = 31;
+    std::uint8_t notKeptFor_ = 0;  // paints to go before a part not kept whole is recorded again
     mutable gfx::RectF bounds_;
     mutable bool boundsValid_ = false;
     bool prepareSelf_ = false, prepareBelow_ = false;
