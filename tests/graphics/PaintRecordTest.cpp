@@ -244,30 +244,33 @@ std::vector<std::uint32_t> pixelsOf(const Canvas& c) {
     return out;
 }
 
-TEST(PictureCache, PastesWhatDrawingWouldMakeWhereTheSamePartMeetsTheSameBackground) {
+TEST(PictureCache, PastesWhatDrawingWouldMakeWhereTheSamePartMeetsTheSameBackgroundAgain) {
     for (double scale : {1.0, 1.5}) {
         SCOPED_TRACE(scale);
         PictureCache pictures;
-        Canvas kept(160, 100, scale), drawn(160, 100, scale);
+        Canvas kept(200, 100, scale), drawn(200, 100, scale);
         kept.keepPicturesIn(&pictures);
         for (Canvas* c : {&kept, &drawn}) {
             c->clear(kBackdrop);
-            c->fillRect({0, 60, 160, 100}, gradient());  // another background below
+            c->fillRect({0, 60, 200, 100}, gradient());  // another background below
         }
         // Whole logical pixels apart are whole device pixels apart at both scales.
         const struct {
             Matrix at;
             bool pasted;
+            std::size_t kept;
         } places[] = {
-            {Matrix::translation(10, 10), false},   // the first
-            {Matrix::translation(70, 10), true},    // the same over the same backdrop
-            {Matrix::translation(12, 70), false},   // over the gradient
-            {Matrix::translation(64.5f, 36), false},  // between pixels: drawn otherwise
-            {Matrix::translation(112, 36), true},
+            {Matrix::translation(10, 10), false, 0},     // met once: drawn
+            {Matrix::translation(70, 10), false, 1},     // met again: kept
+            {Matrix::translation(12, 70), false, 1},     // over the gradient
+            {Matrix::translation(64.5f, 36), false, 1},  // between pixels: drawn otherwise
+            {Matrix::translation(112, 36), true, 1},     // the same over the same backdrop
+            {Matrix::translation(150, 4), true, 1},
         };
         for (std::size_t i = 0; i < std::size(places); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(paintKept(kept, places[i].at), places[i].pasted);
+            EXPECT_EQ(pictures.picturesKept(), places[i].kept);
             drawn.setMatrix(places[i].at);
             part(drawn);
             EXPECT_EQ(pixelsOf(kept), pixelsOf(drawn));
@@ -301,7 +304,8 @@ TEST(PictureCache, StandsInOnlyForAPartWhollyInsideAClipOfOneRectangle) {
         canvas.clear(kBackdrop);
         canvas.save();
         canvas.clipRects(c.clip);
-        paintKept(canvas, Matrix::translation(10, 10));
+        paintKept(canvas, Matrix::translation(10, 6));
+        paintKept(canvas, Matrix::translation(10, 34));
         canvas.restore();
         EXPECT_EQ(pictures.picturesKept(), c.kept ? 1u : 0u);
     }
@@ -311,19 +315,40 @@ TEST(PictureCache, KeepsNoMoreThanItsBudgetDroppingTheLeastRecentlyUsed) {
     PictureCache pictures(64 * 1024);
     Canvas canvas(400, 300);
     canvas.keepPicturesIn(&pictures);
-    canvas.clear(kBackdrop);
-    for (int i = 0; i < 40; ++i) {
-        canvas.fillRect({0, 0, 400, 300}, Brush::solid(kBackdrop + static_cast<AlphaColor>(i)));
-        paintKept(canvas, Matrix::translation(10, 10));
+    const auto over = [&](AlphaColor backdrop) {
+        canvas.fillRect({0, 0, 400, 300}, Brush::solid(backdrop));
+        return paintKept(canvas, Matrix::translation(10, 10));
+    };
+    for (AlphaColor i = 0; i < 40; ++i) {
+        over(kBackdrop + i);
+        EXPECT_FALSE(over(kBackdrop + i)) << "kept the second time";
         EXPECT_LE(pictures.bytesKept(), pictures.budget());
     }
     EXPECT_GT(pictures.picturesKept(), 2u);
     EXPECT_LT(pictures.picturesKept(), 40u);
-    // The latest background's picture stayed; the first one's went.
-    canvas.fillRect({0, 0, 400, 300}, Brush::solid(kBackdrop + 39u));
-    EXPECT_TRUE(paintKept(canvas, Matrix::translation(10, 10)));
-    canvas.fillRect({0, 0, 400, 300}, Brush::solid(kBackdrop));
-    EXPECT_FALSE(paintKept(canvas, Matrix::translation(10, 10)));
+    EXPECT_TRUE(over(kBackdrop + 39)) << "the latest stays";
+    EXPECT_FALSE(over(kBackdrop)) << "the first went";
+}
+
+// A part that changes on every frame, as while it is animated, is drawn every time and
+// never kept; one that stays is kept when it comes back.
+TEST(PictureCache, KeepsNothingOfAPartThatChangesOnEveryFrame) {
+    PictureCache pictures;
+    Canvas canvas(120, 60);
+    canvas.keepPicturesIn(&pictures);
+    for (int frame = 0; frame < 30; ++frame) {
+        canvas.clear(kBackdrop);
+        PaintRecord record;
+        const Brush shade = Brush::linear({{0xFF000000u + static_cast<AlphaColor>(frame), 0}, {0xFFFFFFFFu, 1}});
+        const auto draw = [&] { canvas.fillRect({0, 0, 44, 22}, 4, 4, Corners::All, shade); };
+        canvas.setMatrix(Matrix::translation(10, 10));
+        canvas.startRecording(record);
+        draw();
+        canvas.stopRecording();
+        canvas.paintKept(record, draw);
+    }
+    EXPECT_EQ(pictures.picturesKept(), 0u);
+    EXPECT_EQ(pictures.pastes(), 0u);
 }
 
 }  // namespace

@@ -115,12 +115,15 @@ bool PictureCache::paste(Surface& target, const PaintRecord& record, const IntRe
     return false;
 }
 
-PictureCache::Pending PictureCache::before(const Surface& target, const PaintRecord& record,
-                                           const IntRect& area) const {
+std::optional<PictureCache::Pending> PictureCache::before(const Surface& target, const PaintRecord& record,
+                                                          const IntRect& area) {
     Pending p;
     const Rows rows(target, area);
     p.relative = relativeTo(area, record);
     p.key = sampleOf(rows, keyOf(record.bytes(), p.relative));
+    if (seen_.size() >= kMostSeen) seen_.clear();
+    if (seen_.insert(p.key).second) return std::nullopt;
+    seen_.erase(p.key);
     p.area = area;
     p.record.assign(record.bytes().begin(), record.bytes().end());
     p.before = copyOf(rows);
@@ -151,6 +154,7 @@ void PictureCache::forget(Pictures::iterator picture) {
 
 void PictureCache::clear() {
     pictures_.clear();
+    seen_.clear();
     byKey_.clear();
     bytes_ = 0;
 }

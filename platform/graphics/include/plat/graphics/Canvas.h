@@ -162,7 +162,11 @@ public:
             return;
         }
         if (pictures_->paste(surface_, record, area)) return;
-        PictureCache::Pending pending = pictures_->before(surface_, record, area);
+        std::optional<PictureCache::Pending> pending = pictures_->before(surface_, record, area);
+        if (!pending) {
+            draw();
+            return;
+        }
         drawingKept_ = true;
         try {
             draw();
@@ -171,7 +175,7 @@ public:
             throw;
         }
         drawingKept_ = false;
-        pictures_->after(std::move(pending), surface_);
+        pictures_->after(std::move(*pending), surface_);
     }
 
 private:

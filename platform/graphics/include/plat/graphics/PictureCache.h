@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "plat/graphics/Geometry.h"
@@ -35,6 +37,9 @@ public:
     bool paste(Surface& target, const PaintRecord& record, const IntRect& area);
 
     // Keeping a picture: what lies under `area` before the record is drawn, then after.
+    // A record is kept the second time it meets a background, not the first: a part
+    // that changes on every frame (an animation running) is never kept, and its pictures
+    // would only crowd out those of parts that stay as they are.
     class Pending {
         friend class PictureCache;
         std::uint64_t key = 0;
@@ -42,7 +47,7 @@ public:
         std::vector<std::byte> record;
         std::vector<std::uint32_t> before;
     };
-    Pending before(const Surface& target, const PaintRecord& record, const IntRect& area) const;
+    std::optional<Pending> before(const Surface& target, const PaintRecord& record, const IntRect& area);
     void after(Pending pending, const Surface& target);
 
     void clear();
@@ -67,6 +72,8 @@ private:
     std::uint64_t pastes_ = 0;
     std::uint64_t uses_ = 0;
     Pictures pictures_;  // most recently used first
+    std::unordered_set<std::uint64_t> seen_;  // met once, not kept yet
+    static constexpr std::size_t kMostSeen = 8192;
     std::unordered_multimap<std::uint64_t, Pictures::iterator> byKey_;
 };
 
