@@ -41,8 +41,8 @@ void BM_WholeFrameWithExtraButtons(benchmark::State& state) {
     f.SetStyleBook(lookOf(f, state.range(0)));
     addButtons(f, state.range(1));
     driver.pump();
-    const auto whole = plat::gfx::RectF::fromSize(0, 0, static_cast<float>(f.ClientWidth()),
-                                                  static_cast<float>(f.ClientHeight()));
+    // The whole window, menu bar and all.
+    const plat::gfx::RectF whole{-10, -10, 1e5f, 1e5f};
     for (auto _ : state) {
         f.InvalidateRect(whole);
         plat::Application->ProcessMessages();

@@ -97,6 +97,23 @@ TEST_F(FocusEffect, ThePressedButtonGlowsInsideAlongItsEdge) {
     EXPECT_EQ(frame().at(x, y), released.at(x, y)) << "the inner glow stays after the release";
 }
 
+// Pressing the focused button fades its pressed part in, and the glow around it is made
+// from everything the button's background holds: the halo is drawn anew with it, so the
+// window shows what a repaint of all of it shows.
+TEST_F(FocusEffect, TheHaloOfAPressedFocusedButtonIsDrawnAnewWithIt) {
+    focusByPress(*f.Button1);
+    const auto at = driver.centreOf(*f.Button1);
+    for (const bool press : {true, false}) {
+        SCOPED_TRACE(press ? "pressed" : "released");
+        press ? driver.press(at.x, at.y) : driver.release(at.x, at.y);
+        const Image shown = frame();
+        f.InvalidateRect({-10, -10, 1e5f, 1e5f});
+        driver.pump();
+        const Image whole = frame();
+        EXPECT_EQ(changedAround(shown, whole, *f.Button1, 0, 10), 0) << "pixels of the halo were left from before";
+    }
+}
+
 TEST_F(FocusEffect, TheGlowFollowsTheTurnedAndZoomedPanel) {
     driver.clickOn(*f.Button3);  // turned by 10 degrees
     driver.clickOn(*f.Button4);  // zoomed to 1.1

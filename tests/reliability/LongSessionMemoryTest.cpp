@@ -221,11 +221,14 @@ TEST(LongSessionMemory, AGestureHeldDownForLongHoldsFewOfItsPoints) {
             }
             plat::Application->ProcessMessages();
         };
+        // The pictures the window keeps of the looks it hovers over have a budget of their
+        // own; what is counted here is what the gesture holds.
+        const auto heldBesidesPictures = [&] { return heapInUse() - d.form().Pictures().bytesKept(); };
         down(from);
         moveThrough(1, 2000);
-        const std::size_t before = heapInUse();
+        const std::size_t before = heldBesidesPictures();
         moveThrough(2000, c.moves);
-        const std::size_t held = heapInUse();
+        const std::size_t held = heldBesidesPictures();
         if (kHeapFiguresMeanSomething) {
             EXPECT_LT(held, before + 512 * 1024) << "in use after 2000 points " << before / 1024 << " KiB, after "
                                                   << c.moves << " " << held / 1024 << " KiB";

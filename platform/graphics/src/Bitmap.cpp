@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "plat/graphics/Color.h"
@@ -40,7 +41,11 @@ cairo_surface_t* toArgb32(cairo_surface_t* decoded) {
 
 }  // namespace
 
-Bitmap::Bitmap(Surface pixels) : pixels_(std::move(pixels)) {}
+namespace {
+std::atomic<std::uint64_t> nextSerial{1};
+}  // namespace
+
+Bitmap::Bitmap(Surface pixels) : pixels_(std::move(pixels)), serial_(nextSerial.fetch_add(1, std::memory_order_relaxed)) {}
 
 std::shared_ptr<Bitmap> Bitmap::fromPng(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CanvasGuards.h"
+#include "RecordTags.h"
 
 namespace plat::gfx {
 namespace {
@@ -62,6 +63,8 @@ void Canvas::resetState() {
     matrix_ = Matrix::identity();
     degenerate_ = false;
     stack_.clear();
+    clips_.assign(1, {IntRect{0, 0, surface_.width(), surface_.height()}});
+    layers_ = 0;
 }
 
 void Canvas::resize(int width, int height) {
@@ -78,22 +81,30 @@ void Canvas::resize(int width, int height) {
 bool Canvas::canDraw() const { return !degenerate_; }
 
 void Canvas::save() {
-    cairo_save(cr_);
-    stack_.push_back({matrix_, degenerate_, false, 1});
+    if (record_)
+        recordCall(record::Save);
+    else
+        cairo_save(cr_);
+    stack_.push_back({matrix_, degenerate_, false, 1, clips_.size()});
 }
 
 void Canvas::restore() {
     if (stack_.empty()) throw std::logic_error("Canvas::restore() without a matching save()");
     if (stack_.back().isLayer) throw std::logic_error("Canvas::restore() while a layer is open: call endLayer() first");
-    cairo_restore(cr_);
+    if (record_)
+        recordCall(record::Restore);
+    else
+        cairo_restore(cr_);
     matrix_ = stack_.back().matrix;
     degenerate_ = stack_.back().degenerate;
+    clips_.resize(stack_.back().clipDepth);
     stack_.pop_back();
 }
 
 void Canvas::setMatrix(const Matrix& m) {
     matrix_ = m;
     degenerate_ = !isUsable(m);
+    if (record_) return recordCall(record::SetMatrix);
     if (degenerate_) return;  // Cairo keeps the last usable matrix; nothing is drawn meanwhile
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.m11, m.m12, m.m21, m.m22, m.m31, m.m32);
@@ -101,7 +112,13 @@ void Canvas::setMatrix(const Matrix& m) {
 }
 
 void Canvas::clipRect(const RectF& r) {
+    if (record_) {
+        recordCall(record::ClipRect);
+        record_->put(r);
+        return;
+    }
     if (degenerate_) return;
+    narrowClip(std::span(&r, 1));
     cairo_new_path(cr_);
     if (isDrawable(r))
         cairo_rectangle(cr_, r.left, r.top, r.width(), r.height());
@@ -111,7 +128,14 @@ void Canvas::clipRect(const RectF& r) {
 }
 
 void Canvas::clipRects(std::span<const RectF> rects) {
+    if (record_) {
+        recordCall(record::ClipRects);
+        record_->put(rects.size());
+        for (const RectF& r : rects) record_->put(r);
+        return;
+    }
     if (degenerate_) return;
+    narrowClip(rects);
     cairo_new_path(cr_);
     cairo_rectangle(cr_, 0, 0, 0, 0);  // so that no drawable rectangle clips everything away
     for (const RectF& r : rects)
@@ -128,8 +152,15 @@ RectF Canvas::clipBounds() const {
 }
 
 void Canvas::beginLayer(float opacity) {
-    cairo_push_group(cr_);
-    stack_.push_back({matrix_, degenerate_, true, opacity});
+    if (record_) {
+        recordCall(record::BeginLayer);
+        record_->markCostly();
+        record_->put(opacity);
+    } else {
+        cairo_push_group(cr_);
+        ++layers_;
+    }
+    stack_.push_back({matrix_, degenerate_, true, opacity, clips_.size()});
 }
 
 void Canvas::endLayer() {
@@ -138,15 +169,20 @@ void Canvas::endLayer() {
                                               : "Canvas::endLayer() while a save() is open: call restore() first");
     const Saved saved = stack_.back();
     stack_.pop_back();
-    cairo_pop_group_to_source(cr_);
     matrix_ = saved.matrix;
     degenerate_ = saved.degenerate;
+    clips_.resize(saved.clipDepth);
+    if (record_) return recordCall(record::EndLayer);
+    --layers_;
+    cairo_pop_group_to_source(cr_);
     const double opacity = std::isnan(saved.opacity) ? 0.0 : std::fmin(1.0, std::fmax(0.0, saved.opacity));
     if (opacity > 0) cairo_paint_with_alpha(cr_, opacity);
     cairo_set_source_rgba(cr_, 0, 0, 0, 0);  // drop the group's surface now
 }
 
 void Canvas::clear(AlphaColor color) {
+    // Every pixel, whatever the clip: no record stands for that.
+    if (record_) return record_->markUnkeepable();
     cairo_save(cr_);
     cairo_reset_clip(cr_);
     cairo_identity_matrix(cr_);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CanvasGuards.h"
+#include "RecordTags.h"
 #include "plat/graphics/Bitmap.h"
 #include "plat/graphics/Canvas.h"
 
@@ -73,6 +74,13 @@ void paintPiece(cairo_t* cr, cairo_surface_t* surface, const RectF& source, cons
 
 void Canvas::drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& destination, float opacity,
                         bool smooth) {
+    if (record_) {
+        recordCall(record::DrawBitmap);
+        record_->markCostly();
+        record_->put(bitmap.serial());
+        record_->put(source), record_->put(destination), record_->put(opacity), record_->put(smooth);
+        return touchLocal(destination, 0, kPictureRim);
+    }
     if (!canDraw() || !(opacity > 0) || !isDrawable(source) || !isDrawable(destination)) return;
     const RectF whole{0, 0, static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
     const RectF inside = source.intersected(whole);
@@ -100,6 +108,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const RectF& source, const RectF& 
 }
 
 void Canvas::drawSurface(const Surface& surface, const RectF& destination, float opacity) {
+    // Its pixels are not in the record.
+    if (record_) return record_->markUnkeepable();
     if (!canDraw() || !(opacity > 0) || !isDrawable(destination) || surface.width() == 0 || surface.height() == 0 ||
         &surface == &surface_)
         return;

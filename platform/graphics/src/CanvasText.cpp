@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CanvasGuards.h"
+#include "RecordTags.h"
 #include "TextLayoutCache.h"
 #include "WrappedPart.h"
 #include "plat/graphics/Canvas.h"
@@ -23,6 +24,21 @@ constexpr double kOutlineFromEm = 48;
 
 void Canvas::fillText(const RectF& box, std::string_view utf8, const Font& font, AlphaColor color,
                       const TextOptions& options, float opacity) {
+    if (record_) {
+        recordCall(record::FillText);
+        record_->put(box);
+        record_->putText(utf8);
+        record_->putText(font.family);
+        record_->put(font.size), record_->put(font.bold), record_->put(font.italic), record_->put(font.underline);
+        record_->put(font.strikeOut);
+        record_->put(color);
+        record_->put(options.horizontal), record_->put(options.vertical), record_->put(options.wordWrap);
+        record_->put(options.trimming), record_->put(options.accelerators);
+        record_->put(opacity);
+        record_->markText();
+        // What would overflow the box is clipped.
+        return touchLocal(box, 0, kGlyphRim);
+    }
     if (!canDraw() || utf8.empty() || !isFinite(box) || !isDrawableFontSize(font.size)) return;
     const AlphaColor shown = withOpacity(color, opacity);
     if (alphaOf(shown) == 0) return;

@@ -67,6 +67,12 @@ void TControl::PaintTo(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty) {
     if (std::none_of(dirty.begin(), dirty.end(), [&](const gfx::RectF& r) { return painted_.intersects(r); }) ||
         !IsInvertible())
         return;
+    if (canvas.isRecording()) return recordSubtree(canvas, dirty);
+    if (pictureKept_ && canvas.canKeepPictures() && paintThroughPicture(canvas, dirty)) return;
+    paintSubtree(canvas, dirty);
+}
+
+void TControl::paintSubtree(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty) {
     canvas.save();
     canvas.setMatrix(AbsoluteMatrix());
     const bool layered = opacity_ < 1;
@@ -92,17 +98,28 @@ void TControl::PaintTo(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty) {
 
 gfx::RectF TControl::ChildClip(const TControl&) const { return LocalRect(); }
 
+// An effect draws from what its parent and everything in it draw (a glow from the whole
+// silhouette): a change anywhere inside shows wherever the effect reaches.
+gfx::RectF TControl::withEffectsAbove(gfx::RectF area) const {
+    for (const TControl* a = parentControl_; a; a = a->parentControl_)
+        for (TElement* e : a->Children())
+            if (const TControl* c = AsControl(e); c && c != this && c->visible_ && c->DrawsFromParent() &&
+                                                  c->PaintMargin() > 0)
+                area = area.united(c->PaintBounds());
+    return area;
+}
+
 void TControl::Repaint() {
     if (!visible_) return;
     if (IScene* scene = Scene()) {
         const float m = PaintMargin();
-        scene->InvalidateRect(AbsoluteMatrix().mapRect({-m, -m, width_ + m, height_ + m}));
+        scene->InvalidateRect(withEffectsAbove(AbsoluteMatrix().mapRect({-m, -m, width_ + m, height_ + m})));
     }
 }
 
 void TControl::InvalidateArea() {
     if (!visible_) return;
-    if (IScene* scene = Scene()) scene->InvalidateRect(PaintBounds());
+    if (IScene* scene = Scene()) scene->InvalidateRect(withEffectsAbove(PaintBounds()));
 }
 
 }  // namespace plat

@@ -94,6 +94,16 @@ void TStyledControl::ApplyStyleLookup() {
     if (std::unique_ptr<TControl> copy = styles::CloneStyle(*source)) replaceStyle(std::move(copy), *source, sourceBook);
 }
 
+namespace {
+// A look's parts draw only through the canvas, so pictures of them may be kept; a styled
+// control nested in a look finds and marks its own look.
+void markParts(TControl& part) {
+    if (dynamic_cast<TStyledControl*>(&part)) return;
+    part.SetPictureKept(true);
+    for (TControl* c : part.Controls()) markParts(*c);
+}
+}  // namespace
+
 void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl& source, const TStyleBook* sourceBook) {
     TControl* copy = look.get();
     removeStyle();
@@ -102,6 +112,7 @@ void TStyledControl::replaceStyle(std::unique_ptr<TControl> look, const TControl
     copy->SetLocked(true);
     copy->SetVisible(true);
     applySizeMarkers(*copy, source);
+    markParts(*copy);
     resourceLink_ = std::move(look);
     styleSource_ = &source;
     styleSourceBook_ = sourceBook;

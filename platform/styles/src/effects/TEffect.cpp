@@ -190,6 +190,18 @@ void TEffect::Paint(gfx::Canvas& canvas) {
     const int width = static_cast<int>(std::ceil(part->Width() * l.scale)) + 2 * l.margin;
     const int height = static_cast<int>(std::ceil(part->Height() * l.scale)) + 2 * l.margin;
     const auto margin = static_cast<float>(l.margin);
+    const float m = margin / l.scale;
+    const gfx::RectF destination{-m, -m, static_cast<float>(width) / l.scale - m, static_cast<float>(height) / l.scale - m};
+    if (gfx::PaintRecord* record = canvas.recording()) {
+        // What the part and its parts draw is recorded around this: here, what turns it into the effect.
+        record->markEffect();
+        record->put(&classInfo());
+        record->put(effectOpacity_), record->put(softness_), record->put(l.scale), record->put(l.blurRadius);
+        record->put(l.margin), record->put(part->Width()), record->put(part->Height());
+        RecordValues(*record);
+        canvas.touchArea(destination);
+        return;
+    }
     const gfx::Matrix toPixels = gfx::Matrix::scaling(l.scale, l.scale) * gfx::Matrix::translation(margin, margin);
     gfx::Canvas& shape = scratch(shape_, width, height);
     PaintSilhouette(shape, toPixels);
@@ -202,11 +214,8 @@ void TEffect::Paint(gfx::Canvas& canvas) {
         composedKey_ = key;
         composedValid_ = true;
     }
-    const gfx::Canvas& out = *out_;
     // Back through the part's own transform: turned, zoomed or mirrored as the part is.
-    const float m = margin / l.scale;
-    canvas.drawSurface(out.surface(), {-m, -m, static_cast<float>(width) / l.scale - m,
-                                       static_cast<float>(height) / l.scale - m});
+    canvas.drawSurface(out_->surface(), destination);
 }
 
 }  // namespace plat

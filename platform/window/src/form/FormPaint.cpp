@@ -74,7 +74,11 @@ bool TForm::PaintAhead() {
     if (!canvas_ || window_ != host::kNoWindow) return false;
     if (!damage_.empty()) PrepareMarked();
     if (damage_.empty()) return false;
+    // Drawn while the program starts, when copying every part aside would only slow the
+    // first frame: pictures are kept from the next one on.
+    canvas_->keepPicturesIn(nullptr);
     paintDamage();
+    canvas_->keepPicturesIn(keepsPictures_ ? &pictures_ : nullptr);
     // Once open, the window shows the whole frame.
     needsPresent_ = true;
     return true;

@@ -185,11 +185,20 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     Position()->SetPoint({0, static_cast<float>(bar)});
     // Text is laid out for the frame's pixels, so that it is measured as it is drawn.
     gfx::setTextPixelScale(scale);
-    if (!canvas_) canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
-    else canvas_->resize(frameWidth, frameHeight);
+    if (!canvas_) {
+        canvas_ = std::make_unique<gfx::Canvas>(frameWidth, frameHeight, scale);
+        // Pictures made at another scale would never match again.
+        pictures_.clear();
+        canvas_->keepPicturesIn(keepsPictures_ ? &pictures_ : nullptr);
+    } else {
+        canvas_->resize(frameWidth, frameHeight);
+    }
     // The new frame is about to be drawn all over.
-    host::takePagesAtOnce(const_cast<std::uint32_t*>(canvas_->pixels()),
-                          static_cast<std::size_t>(canvas_->stride()) * static_cast<std::size_t>(canvas_->pixelHeight()));
+    const std::size_t frameBytes = static_cast<std::size_t>(canvas_->stride()) * canvas_->pixelHeight();
+    host::takePagesAtOnce(const_cast<std::uint32_t*>(canvas_->pixels()), frameBytes);
+    // Room for every part of a full window, kept with the background under it, and for
+    // what changes from frame to frame.
+    pictures_.setBudget(std::clamp(8 * frameBytes, gfx::PictureCache::kDefaultBudget, gfx::PictureCache::kMostBudget));
     damage_.clear();
     // The new size reaches the controls' OnResize handlers, and one may throw: the frame,
     // already of the new size, is drawn anew in full all the same.
@@ -203,8 +212,15 @@ void TForm::resizeClient(int hostWidth, int hostHeight) {
     InvalidateRect(everything);
 }
 
+void TForm::SetKeepsPictures(bool keeps) {
+    keepsPictures_ = keeps;
+    if (canvas_) canvas_->keepPicturesIn(keeps ? &pictures_ : nullptr);
+}
+
 void TForm::SetStyleBook(TStyleBook* book) {
     if (book == styleBook_) return;
+    // The pictures of the old looks would only take room.
+    pictures_.clear();
     if (styleBook_) styleBook_->RemoveFollower(*this);
     styleBook_ = book;
     if (styleBook_) styleBook_->AddFollower(*this);

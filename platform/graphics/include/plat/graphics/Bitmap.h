@@ -29,6 +29,9 @@ public:
     int stride() const { return pixels_.stride(); }
     std::uint32_t pixel(int x, int y) const { return pixels_.pixel(x, y); }
     const Surface& surface() const { return pixels_; }
+    // Tells bitmaps apart for as long as the program runs (a bitmap's pixels never change,
+    // and a new bitmap at a freed one's address has a new serial).
+    std::uint64_t serial() const { return serial_; }
 
     // The piece `area` as a bitmap of exactly that size (parts outside this bitmap are
     // transparent). Cut on first request and kept, so asking again is cheap and returns the
@@ -49,6 +52,7 @@ private:
     void forgetLeastRecentPiece() const;
 
     Surface pixels_;
+    std::uint64_t serial_;
     mutable std::map<IntRect, Piece> pieces_;
     mutable std::uint64_t uses_ = 0;
     mutable std::size_t pieceBytes_ = 0;

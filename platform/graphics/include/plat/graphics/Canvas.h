@@ -23,7 +23,9 @@
 #include "plat/graphics/Font.h"
 #include "plat/graphics/Geometry.h"
 #include "plat/graphics/Matrix.h"
+#include "plat/graphics/PaintRecord.h"
 #include "plat/graphics/Path.h"
+#include "plat/graphics/PictureCache.h"
 #include "plat/graphics/Surface.h"
 #include "plat/graphics/Text.h"
 
@@ -129,9 +131,68 @@ public:
     void fillText(const RectF& box, std::string_view utf8, const Font& font, AlphaColor color,
                   const TextOptions& options, float opacity = 1);
 
+    // --- kept pictures -----------------------------------------------------------------
+    // Until stopRecording(), drawing and state calls are written into `record` (started at
+    // the device pixel under the current matrix's origin) instead of drawn; the matrix and
+    // the stack of saves still follow them, the clip is left as it was.
+    void startRecording(PaintRecord& record);
+    void stopRecording();
+    bool isRecording() const { return record_ != nullptr; }
+    // For a drawer that paints by its own means (an effect's off-screen work): while
+    // recording, it writes its values into recording() and its reach with touchArea()
+    // (in current coordinates) in place of painting.
+    PaintRecord* recording() const { return record_; }
+    void touchArea(const RectF& area);
+
+    // Where pictures of records are kept for this canvas; none by default.
+    void keepPicturesIn(PictureCache* cache) { pictures_ = cache; }
+    PictureCache* pictureCache() const { return pictures_; }
+    // Whether a kept picture may stand in for drawing now: pictures are kept, nothing is
+    // being recorded, no layer is open and no picture is being made.
+    bool canKeepPictures() const;
+    // Draws through `draw` what `record` recorded unless a kept picture of it can be pasted
+    // instead; keeps a picture of what `draw` drew when it can. A picture stands in only
+    // where the record's reach lies inside the clip, within the surface, over the same
+    // background: the frame comes out as drawing would have made it.
+    template <class Draw>
+    void paintKept(const PaintRecord& record, Draw&& draw) {
+        const IntRect area = keptArea(record);
+        if (area.isEmpty()) {
+            draw();
+            return;
+        }
+        if (pictures_->paste(surface_, record, area)) return;
+        std::optional<PictureCache::Pending> pending = pictures_->before(surface_, record, area);
+        if (!pending) {
+            draw();
+            return;
+        }
+        drawingKept_ = true;
+        try {
+            draw();
+        } catch (...) {
+            drawingKept_ = false;
+            throw;
+        }
+        drawingKept_ = false;
+        pictures_->after(std::move(*pending), surface_);
+    }
+
 private:
     bool canDraw() const;
     void resetState();
+    // The device pixels a picture of `record` would cover; empty when none may stand in.
+    IntRect keptArea(const PaintRecord& record) const;
+    // Recording: the call's tag, the current matrix, and reach.
+    void recordCall(std::uint8_t tag);
+    void recordBrush(const Brush& brush);
+    void recordStroke(const StrokeStyle& stroke);
+    // Marks `area` (current coordinates) grown by `reach` (current units) and `rim`
+    // (device pixels) as touched.
+    void touchLocal(const RectF& area, float reach, double rim = 0);
+    // The whole device pixels inside the clip, as far as they are known: a clip under a
+    // turned matrix makes them unknown (none).
+    void narrowClip(std::span<const RectF> rects);
 
     Surface surface_;
     int width_ = 0, height_ = 0;
@@ -144,8 +205,15 @@ private:
         bool degenerate;
         bool isLayer;
         float opacity;
+        std::size_t clipDepth;
     };
     std::vector<Saved> stack_;
+    // clips_.back(): the rectangles of whole device pixels the clip is known to hold.
+    std::vector<std::vector<IntRect>> clips_;
+    int layers_ = 0;
+    PaintRecord* record_ = nullptr;
+    PictureCache* pictures_ = nullptr;
+    bool drawingKept_ = false;  // a picture is being made: what it holds is not kept apart
 };
 
 }  // namespace plat::gfx

@@ -86,6 +86,12 @@ public:
     void SetCanFocus(bool c) { canFocus_ = c; }
     bool DisableFocusEffect() const { return disableFocusEffect_; }
     void SetDisableFocusEffect(bool d) { disableFocusEffect_ = d; }
+    // A part of a look (a shape, a text, an effect): what its subtree draws depends on
+    // nothing but what it paints through the canvas, so a kept picture of it may stand in
+    // for painting it (gfx::PictureCache). Looks mark their parts; other controls are
+    // painted every time.
+    bool PictureKept() const { return pictureKept_; }
+    void SetPictureKept(bool k) { pictureKept_ = k; }
     TTouchManager* Touch() const { return &touch_; }
 
     // States, kept by the window and the control's own input handling.
@@ -212,6 +218,9 @@ protected:
     virtual gfx::RectF ChildClip(const TControl& child) const;
     // Extra area around the own rectangle that painting may touch (glows, shadows).
     virtual float PaintMargin() const { return 0; }
+    // Whether what this control draws is made from what its parent draws (an effect):
+    // repainting anything in the parent repaints all that it reaches.
+    virtual bool DrawsFromParent() const { return false; }
 
     void AddElement(TElement* child) override;
     void RemoveElement(TElement* child) override;
@@ -237,6 +246,12 @@ private:
     void markPreparingUp();
     void forgetScene();
     void parentRealign();
+    gfx::RectF withEffectsAbove(gfx::RectF area) const;
+    // The walk's steps: own content and children; the same while being recorded, with
+    // the part's bounds marked; and through a kept picture when one may stand in.
+    void paintSubtree(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty);
+    void recordSubtree(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty);
+    bool paintThroughPicture(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty);
 
     // Parts of the control itself, not allocations of their own: every control has all of
     // them. Mutable because the const accessors hand them out for change, as paths need.
@@ -251,7 +266,7 @@ private:
     float opacity_ = 1;
     TAlignLayout align_ = TAlignLayout::alNone;
     bool visible_ = true, enabled_ = true, hitTest_ = true, clipChildren_ = false, locked_ = false;
-    bool canFocus_ = false, disableFocusEffect_ = false;
+    bool canFocus_ = false, disableFocusEffect_ = false, pictureKept_ = false;
     StateBits states_ = stateBit(ControlState::Visible) | stateBit(ControlState::Enabled);
     StateBits known_ = stateBit(ControlState::MouseOver) | stateBit(ControlState::Pressed) |
                        stateBit(ControlState::Focused) | stateBit(ControlState::Visible) |
@@ -263,6 +278,8 @@ private:
     mutable bool sceneKnown_ = false;
 
     gfx::RectF painted_;  // PaintBounds() when last painted
+    static constexpr std::uint8_t kNotKeptPaints = 31;
+    std::uint8_t notKeptFor_ = 0;  // paints to go before a part not kept whole is recorded again
     mutable gfx::RectF bounds_;
     mutable bool boundsValid_ = false;
     bool prepareSelf_ = false, prepareBelow_ = false;

@@ -15,6 +15,7 @@
 
 #include "plat/graphics/Color.h"
 #include "plat/graphics/Canvas.h"
+#include "plat/graphics/PaintRecord.h"
 #include "plat/scene/TControl.h"
 #include "plat/styles/ITriggered.h"
 #include "plat/styles/Trigger.h"
@@ -60,6 +61,9 @@ protected:
         int margin;                 // off-screen pixels around the part on every side
     };
     virtual void Compose(const Frame& frame) = 0;
+    // Writes every value Compose() reads besides the frame (colours, offsets) into a
+    // record of the painting, so that a kept picture of it stands in only for the same.
+    virtual void RecordValues(gfx::PaintRecord& record) const = 0;
     // Extra reach beyond the blur in local units (a shadow's offset).
     virtual float ExtraReach() const { return 0; }
     // Paints the part's silhouette onto `target` through `partToPixels` (the shadow draws
@@ -71,6 +75,7 @@ protected:
 
     void Paint(gfx::Canvas& canvas) override;
     float PaintMargin() const override;
+    bool DrawsFromParent() const override { return true; }
 
 private:
     struct Layout {

@@ -15,6 +15,7 @@ public:
 
 protected:
     void Compose(const Frame& frame) override;
+    void RecordValues(gfx::PaintRecord& record) const override { record.put(color_); }
 
 private:
     std::uint32_t color_ = 0xFFFFD700;

@@ -21,6 +21,7 @@ public:
 
 protected:
     void Compose(const Frame& frame) override;
+    void RecordValues(gfx::PaintRecord& record) const override { record.put(distance_), record.put(direction_), record.put(color_); }
     float ExtraReach() const override;
 
 private:

@@ -11,6 +11,7 @@
 #include "plat/controls/IWindow.h"
 #include "plat/controls/TStyledControl.h"
 #include "plat/core/Loader.h"
+#include "plat/graphics/PictureCache.h"
 #include "plat/host/Host.h"
 #include "plat/scene/DamageRegion.h"
 #include "plat/scene/Scene.h"
@@ -100,6 +101,13 @@ public:
     // shows the new look and a hidden control costs nothing until it is shown.
     void SetStyleBook(TStyleBook* book);
     const TStyleBook* StyleBookInUse() const override { return styleBook_; }
+
+    // Whether pictures of the looks' parts are kept and pasted in place of drawing them
+    // again (on by default; the frames are the same either way, which tests hold it to).
+    // Turned off, the pictures kept so far stay until the look or the display scale changes.
+    void SetKeepsPictures(bool keeps);
+    bool KeepsPictures() const { return keepsPictures_; }
+    const gfx::PictureCache& Pictures() const { return pictures_; }
 
     TMainMenu* MainMenu() const { return mainMenu_; }
     // Where a menu item is shown now, in window pixels: on the bar, or in the open drop-down.
@@ -229,6 +237,9 @@ private:
     bool shown_ = false;
     bool textInputOn_ = false;
     bool needsPresent_ = false;
+    // Pictures of the looks' parts, pasted where the same part meets the same background.
+    gfx::PictureCache pictures_;
+    bool keepsPictures_ = true;
     std::unique_ptr<gfx::Canvas> canvas_;
     DamageRegion damage_;
     std::optional<std::uint32_t> uncovered_;  // from the default style of the window's styling
