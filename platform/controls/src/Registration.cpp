@@ -28,8 +28,11 @@
 namespace plat {
 
 void registerControlClasses() {
-    registerStyleClasses();
-    for (const ClassInfo* info : {
+    // Once, and to the end before any caller goes on: books may be read on several threads,
+    // each asking for the classes first.
+    static const bool done = [] {
+        registerStyleClasses();
+        for (const ClassInfo* info : {
              &TPanel::StaticClass(), &TLabel::StaticClass(), &TButton::StaticClass(), &TSpeedButton::StaticClass(),
              &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TGroupBox::StaticClass(),
              &TEdit::StaticClass(), &TTrackBar::StaticClass(), &TProgressBar::StaticClass(),
@@ -41,7 +44,10 @@ void registerControlClasses() {
              &TThumb::StaticClass(), &TExpanderButton::StaticClass(), &TPopupBox::StaticClass(),
              &TPathLabel::StaticClass(), &THeader::StaticClass(),
          })
-        classes::add(*info);
+            classes::add(*info);
+        return true;
+    }();
+    (void)done;
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,6 +130,9 @@ ExactNames& exactNames() {
 }  // namespace
 
 void add(const ClassInfo& info) {
+    // Registrars on two threads at once must not build the tables over each other.
+    static std::mutex adding;
+    const std::lock_guard lock(adding);
     auto [it, added] = table().try_emplace(info.name, &info);
     if (!added && it->second != &info)
         throw std::logic_error("class \"" + std::string(info.name) + "\" is registered twice");

@@ -116,7 +116,9 @@ struct ClassInfo {
     const MethodInfo* findMethod(std::string_view name) const;
 };
 
-// The registry of classes that can be created by name. Registering a class again is
+// The registry of classes that can be created by name. Registering is safe from several
+// threads at once; finding is not safe while a class is being registered, so a program
+// registers its classes before it reads on other threads. Registering a class again is
 // harmless; another class under a name already taken (ignoring case) is a logic_error.
 namespace classes {
 void add(const ClassInfo& info);
