@@ -113,3 +113,4 @@ TEST_F(EffectRecord, EveryValueThatChangesWhatTheEffectDrawsChangesTheRecord) {
 }
 
 }  // namespace
+

@@ -8,6 +8,21 @@
 
 namespace plat {
 
+namespace {
+// A paint that throws must not leave the canvas recording: everything after would be
+// written down and nothing drawn.
+class Recording {
+public:
+    Recording(gfx::Canvas& canvas, gfx::PaintRecord& record) : canvas_(canvas) { canvas.startRecording(record); }
+    ~Recording() { canvas_.stopRecording(); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+private:
+    gfx::Canvas& canvas_;
+};
+}  // namespace
+
 void TControl::recordSubtree(gfx::Canvas& canvas, std::span<const gfx::RectF> dirty) {
     gfx::PaintRecord& record = *canvas.recording();
     // A control that is not a part may do more than paint (a nested styled control finds
@@ -34,9 +49,10 @@ bool TControl::paintThroughPicture(gfx::Canvas& canvas, std::span<const gfx::Rec
     thread_local gfx::PaintRecord record;
     canvas.save();
     canvas.setMatrix(AbsoluteMatrix());
-    canvas.startRecording(record);
-    paintSubtree(canvas, dirty);
-    canvas.stopRecording();
+    {
+        const Recording recording(canvas, record);
+        paintSubtree(canvas, dirty);
+    }
     canvas.restore();
     // Text differs from control to control where the shapes around it do not: a part whose
     // text comes from below it is not kept whole, its parts are kept each on its own. Text
