@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "StyleTexts.h"
@@ -47,7 +48,8 @@ TEST_F(PaintFailure, APartThatThrowsWhileItsLookIsKeptLeavesTheWindowDrawing) {
     box->SetStyleLookup("boxstyle");
     show();
     TControl& face = *box->ResourceLink()->Controls().front();
-    auto* failing = new FailingOncePart(nullptr);
+    // No component owns it: the test does, and takes it out of the look before the end.
+    const auto failing = std::make_unique<FailingOncePart>(nullptr);
     failing->SetParent(&face);
     failing->SetBounds(10, 10, 20, 10);
     failing->SetPictureKept(true);
@@ -57,6 +59,7 @@ TEST_F(PaintFailure, APartThatThrowsWhileItsLookIsKeptLeavesTheWindowDrawing) {
     form->InvalidateRect({0, 0, 200, 200});
     pump();
     EXPECT_EQ(pixel(35, 35), 0xFFFF0000u) << "the part is drawn on the next frame";
+    failing->SetParent(nullptr);
     form->SetStyleBook(nullptr);
 }
 
