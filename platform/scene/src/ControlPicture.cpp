@@ -38,9 +38,9 @@ bool TControl::paintThroughPicture(gfx::Canvas& canvas, std::span<const gfx::Rec
     // turn: its pictures would be used once and crowd out the others.
     const gfx::Matrix& m = AbsoluteMatrix();
     if (m.m11 != 1 || m.m22 != 1 || m.m12 != 0 || m.m21 != 0) return false;
-    // A part found not to be kept whole (its text comes from below it, or it holds a control
-    // of its own) stays so while its parts stay as they are: it is recorded again now and
-    // then, not on every frame.
+    // A part found not to be kept whole (its text comes from below it, it holds a control
+    // of its own, or it draws only plain rectangles, cheaper drawn than pasted) stays so
+    // while its parts stay as they are: it is recorded again now and then, not on every frame.
     if (notKeptFor_ > 0) {
         --notKeptFor_;
         return false;
@@ -57,7 +57,8 @@ bool TControl::paintThroughPicture(gfx::Canvas& canvas, std::span<const gfx::Rec
     // Text differs from control to control where the shapes around it do not: a part whose
     // text comes from below it is not kept whole, its parts are kept each on its own. Text
     // of its own, or under an effect of its own, stays in.
-    if (!record.keepable() || (record.hasText() && !record.textOfItsOwn() && !record.effectOverIt())) {
+    if (!record.keepable() || !record.costly() ||
+        (record.hasText() && !record.textOfItsOwn() && !record.effectOverIt())) {
         notKeptFor_ = kNotKeptPaints;
         return false;
     }
